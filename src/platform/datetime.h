@@ -1,0 +1,26 @@
+#pragma once
+// Date numbers: days since 1899-12-30 as a double, the fraction being the time
+// of day. For dates before the epoch the whole part counts days back and the
+// fraction still counts the time forward (-1.25 is 1899-12-29 06:00).
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <optional>
+
+namespace platform {
+
+using TDateTime = double;
+
+QDate DateEpoch();  // 1899-12-30
+
+TDateTime EncodeDateTime(const QDate& date, const QTime& time = QTime(0, 0));
+TDateTime DateTimeFromQDateTime(const QDateTime& local);
+QDate DateOf(TDateTime value);
+QTime TimeOf(TDateTime value);
+QDateTime ToQDateTime(TDateTime value);  // local time
+
+// "Now" of both programs; a test can pin it.
+TDateTime Now();
+void SetNowForTest(std::optional<TDateTime> value);
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/shell.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+
+namespace platform {
+namespace {
+
+bool IsWebAddress(const QString& file) {
+  return file.startsWith("http://", Qt::CaseInsensitive) || file.startsWith("https://", Qt::CaseInsensitive) ||
+         file.startsWith("mailto:", Qt::CaseInsensitive);
+}
+
+class ProcessShellService final : public ShellService {
+ public:
+  bool Execute(const ShellRequest& request) override {
+    const QFileInfo info(request.file);
+    if (!IsWebAddress(request.file) && info.isFile() && info.isExecutable()) {
+      // Arguments are passed as one list item per blank-separated word; no shell sees them.
+      const QStringList args = QProcess::splitCommand(request.parameters);
+      const QString dir = request.directory.isEmpty() ? info.absolutePath() : request.directory;
+      return QProcess::startDetached(info.absoluteFilePath(), args, dir);
+    }
+    return QProcess::startDetached("xdg-open", {request.file});
+  }
+};
+
+ProcessShellService g_processService;
+ShellService* g_service = nullptr;
+
+}  // namespace
+
+bool ShellExecute(const ShellRequest& request) {
+  return (g_service != nullptr ? g_service : &g_processService)->Execute(request);
+}
+
+void SetShellService(ShellService* service) { g_service = service; }
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/specialfolder.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace platform {
+namespace {
+
+QString Env(const char* name) { return qEnvironmentVariable(name); }
+
+QString ConfigHome() {
+  QString config = Env("XDG_CONFIG_HOME");
+  if (config.isEmpty() && !Env("HOME").isEmpty()) config = Env("HOME") + "/.config";
+  return config;
+}
+
+// XDG_DESKTOP_DIR="$HOME/Desktop" in user-dirs.dirs; "$HOME" is the only variable allowed there.
+QString DesktopFromUserDirs() {
+  const QString config = ConfigHome();
+  if (config.isEmpty()) return {};
+  QFile file(config + "/user-dirs.dirs");
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    const QString line = in.readLine().trimmed();
+    if (!line.startsWith("XDG_DESKTOP_DIR=")) continue;
+    QString value = line.mid(int(sizeof("XDG_DESKTOP_DIR=")) - 1);
+    if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) value = value.mid(1, value.size() - 2);
+    if (value.startsWith("$HOME")) {
+      const QString home = Env("HOME");
+      if (home.isEmpty()) return {};
+      value = home + value.mid(5);
+    }
+    return value.startsWith('/') ? value : QString();
+  }
+  return {};
+}
+
+QString WithoutTrailingSlash(QString path) {
+  while (path.size() > 1 && path.endsWith('/')) path.chop(1);
+  return path;
+}
+
+}  // namespace
+
+bool SpecialFolderLocation(int csidl, QString& path) {
+  path.clear();
+  QString found;
+  const QString home = Env("HOME");
+  switch (csidl) {
+    case CSIDL_APPDATA:
+      found = Env("XDG_DATA_HOME");
+      if (found.isEmpty() && !home.isEmpty()) found = home + "/.local/share";
+      break;
+    case CSIDL_DESKTOPDIRECTORY:
+      found = DesktopFromUserDirs();
+      if (found.isEmpty() && !home.isEmpty()) found = home + "/Desktop";
+      break;
+    default:
+      return false;
+  }
+  if (found.isEmpty()) return false;
+  path = WithoutTrailingSlash(found);
+  return true;
+}
+
+}  // namespace platform

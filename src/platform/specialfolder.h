@@ -1,0 +1,16 @@
+#pragma once
+// Shell special folders mapped to this platform's folders.
+#include <QString>
+
+namespace platform {
+
+constexpr int CSIDL_DESKTOPDIRECTORY = 16;  // 0x10
+constexpr int CSIDL_APPDATA = 26;           // 0x1A
+
+// The folder's path, without a trailing separator; false when it cannot be named
+// (neither its environment variable nor HOME gives a path, or csidl is unknown).
+//   CSIDL_APPDATA: $XDG_DATA_HOME, else $HOME/.local/share
+//   CSIDL_DESKTOPDIRECTORY: XDG_DESKTOP_DIR of user-dirs.dirs, else $HOME/Desktop
+bool SpecialFolderLocation(int csidl, QString& path);
+
+}  // namespace platform

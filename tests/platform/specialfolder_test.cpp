@@ -1,0 +1,45 @@
+#include "platform/specialfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "sandbox.h"
+
+using namespace platform;
+
+TEST(SpecialFolder, AppDataFollowsXdgDataHomeThenHome) {
+  testsupport::Sandbox box;
+  QString path;
+  ASSERT_TRUE(SpecialFolderLocation(CSIDL_APPDATA, path));
+  EXPECT_EQ(path, box.dataHome());
+
+  box.setEnv("XDG_DATA_HOME", std::nullopt);
+  ASSERT_TRUE(SpecialFolderLocation(CSIDL_APPDATA, path));
+  EXPECT_EQ(path, box.home() + "/.local/share");
+
+  box.setEnv("HOME", std::nullopt);
+  EXPECT_FALSE(SpecialFolderLocation(CSIDL_APPDATA, path));
+  EXPECT_TRUE(path.isEmpty());
+}
+
+TEST(SpecialFolder, DesktopFromUserDirsElseHomeDesktop) {
+  testsupport::Sandbox box;
+  QString path;
+  ASSERT_TRUE(SpecialFolderLocation(CSIDL_DESKTOPDIRECTORY, path));
+  EXPECT_EQ(path, box.home() + "/Desktop");
+
+  QDir().mkpath(box.configHome());
+  QFile dirs(box.configHome() + "/user-dirs.dirs");
+  ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+  dirs.write("# comment\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch/\"\n");
+  dirs.close();
+  ASSERT_TRUE(SpecialFolderLocation(CSIDL_DESKTOPDIRECTORY, path));
+  EXPECT_EQ(path, box.home() + "/Schreibtisch");
+}
+
+TEST(SpecialFolder, UnknownFolderIsNotFound) {
+  QString path = "x";
+  EXPECT_FALSE(SpecialFolderLocation(5, path));
+  EXPECT_TRUE(path.isEmpty());
+}

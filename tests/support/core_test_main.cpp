@@ -1,0 +1,14 @@
+// Entry point of the tests of the non-GUI libraries: a QCoreApplication and a
+// private sandbox for the process. ctest starts one process per test.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include "sandbox.h"
+
+int main(int argc, char** argv) {
+  testsupport::Sandbox sandbox;
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName("RoduzuraTests");
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
