@@ -1,0 +1,191 @@
+#include "common/dynaarray.h"
+
+#include <QString>
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+#include "common/errors.h"
+#include "platform/memory.h"
+#include "platform/messagebox.h"
+
+namespace {
+
+constexpr std::uint64_t kMaxBlock = 0xFFFFFFFFull;
+
+// Shows the fixed English allocation failure box; `tail` follows the size text.
+void ShowAllocationError(int kind, std::uint64_t bytes, const QString& tail = {}) {
+  const QString text = QStringLiteral("Error %1 while trying to allocate %2 bytes of RAM. Not enough memory.%3")
+                           .arg(kind)
+                           .arg(bytes)
+                           .arg(tail);
+  platform::MessageBox(text, QString(), platform::MB_OK | platform::MB_ICONERROR);
+}
+
+}  // namespace
+
+TDynaArray::TDynaArray(std::uint32_t thesize, void* typpoi) : outeraobj(typpoi), size(thesize) {}
+
+TDynaArray::~TDynaArray() {
+  if (poi != nullptr) platform::FreeBlock(poi);
+  poi = nullptr;
+  aobj = nullptr;
+  aobjnr = -1;
+}
+
+std::uint64_t TDynaArray::BlockSizeFor(std::uint32_t records) const {
+  const std::uint64_t steps = (static_cast<std::uint64_t>(records) - 1) / buffersize + 1;
+  return steps * buffersize * size;
+}
+
+unsigned char* TDynaArray::Record(std::uint32_t index) const {
+  return static_cast<unsigned char*>(poi) + static_cast<std::size_t>(index) * size;
+}
+
+void TDynaArray::PublishCursor() {
+  // The owner's variable is a T*; copying the representation writes it without
+  // going through a void** alias.
+  if (outeraobj != nullptr) std::memcpy(outeraobj, &aobj, sizeof aobj);
+}
+
+void TDynaArray::SetCurrent(std::uint32_t index) {
+  aobjnr = static_cast<std::int32_t>(index);
+  aobj = Record(index);
+  PublishCursor();
+}
+
+void TDynaArray::ClearCurrent() {
+  aobjnr = -1;
+  aobj = nullptr;
+  PublishCursor();
+}
+
+void* TDynaArray::GetObject(std::uint32_t index) {
+  assert(index < count);
+  SetCurrent(index);
+  return aobj;
+}
+
+bool TDynaArray::AllocMoreMem() {
+  const std::uint64_t wanted = BlockSizeFor(count);
+  if (wanted == amemsize && poi != nullptr) return false;
+  const bool first = (poi == nullptr);
+  // A block of 4 GiB or more cannot be described by the 32-bit sizes: fail as out of memory.
+  void* block = wanted <= kMaxBlock ? platform::AllocZeroBlock(static_cast<std::uint32_t>(wanted)) : nullptr;
+  if (block == nullptr) {
+    if (first) {
+      ShowAllocationError(1, wanted);
+    } else {
+      ShowAllocationError(2, wanted, QString::number(platform::LastError()));
+    }
+    throw EOutOfMemory("Out of memory: a block of " + std::to_string(wanted) + " bytes could not be allocated");
+  }
+  if (!first) {
+    std::memcpy(block, poi, amemsize);
+    platform::FreeBlock(poi);
+  }
+  poi = block;
+  amemsize = static_cast<std::uint32_t>(wanted);
+  return true;
+}
+
+void TDynaArray::AllocLessMem() {
+  if (count == 0) {
+    if (poi != nullptr) platform::FreeBlock(poi);
+    poi = nullptr;
+    amemsize = 0;
+    return;
+  }
+  const std::uint64_t wanted = BlockSizeFor(count);
+  if (wanted == amemsize) return;
+  void* block = platform::AllocZeroBlock(static_cast<std::uint32_t>(wanted));
+  if (block == nullptr) {
+    // The larger block stays in use; the records still fit in it.
+    ShowAllocationError(3, wanted);
+    return;
+  }
+  std::memcpy(block, poi, static_cast<std::size_t>(wanted));
+  platform::FreeBlock(poi);
+  poi = block;
+  amemsize = static_cast<std::uint32_t>(wanted);
+}
+
+void* TDynaArray::Add() {
+  ++count;
+  bool fresh = false;
+  try {
+    fresh = AllocMoreMem();
+  } catch (...) {
+    --count;
+    throw;
+  }
+  // A slot inside an existing block may still hold a deleted record's bytes.
+  if (!fresh) std::memset(Record(count - 1), 0, size);
+  return GetObject(count - 1);
+}
+
+void* TDynaArray::Insert(std::int32_t nr) {
+  if (nr < 0 || static_cast<std::uint32_t>(nr) > count) return nullptr;
+  ++count;
+  try {
+    AllocMoreMem();
+  } catch (...) {
+    --count;
+    throw;
+  }
+  const auto at = static_cast<std::uint32_t>(nr);
+  std::memmove(Record(at + 1), Record(at), static_cast<std::size_t>(count - at - 1) * size);
+  std::memset(Record(at), 0, size);
+  SetCurrent(at);
+  return aobj;
+}
+
+void TDynaArray::Delete(std::int32_t nr) {
+  if (nr < 0 || static_cast<std::uint32_t>(nr) >= count) return;
+  for (auto i = static_cast<std::uint32_t>(nr) + 1; i < count; ++i) {
+    std::memcpy(Record(i - 1), Record(i), size);
+  }
+  --count;
+  AllocLessMem();
+  ClearCurrent();
+}
+
+void TDynaArray::Clear() {
+  count = 0;
+  if (poi != nullptr) platform::FreeBlock(poi);
+  poi = nullptr;
+  amemsize = 0;
+  ClearCurrent();
+}
+
+void TDynaArray::Change(std::int32_t nr1, std::int32_t nr2) {
+  if (nr1 < 0 || nr2 < 0 || static_cast<std::uint32_t>(nr1) >= count || static_cast<std::uint32_t>(nr2) >= count) {
+    return;
+  }
+  if (nr1 != nr2) {
+    unsigned char* a = Record(static_cast<std::uint32_t>(nr1));
+    std::swap_ranges(a, a + size, Record(static_cast<std::uint32_t>(nr2)));
+  }
+  SetCurrent(static_cast<std::uint32_t>(nr2));
+}
+
+void TDynaArray::First() {
+  if (count >= 1) SetCurrent(0);
+}
+
+bool TDynaArray::Next() {
+  if (count >= 1 && aobjnr >= -1 && aobjnr < static_cast<std::int64_t>(count) - 1) {
+    SetCurrent(static_cast<std::uint32_t>(aobjnr + 1));
+    return true;
+  }
+  return false;
+}
+
+bool TDynaArray::WhileNext() {
+  if (count >= 1 && aobjnr >= 0 && static_cast<std::uint32_t>(aobjnr) <= count - 1) {
+    SetCurrent(static_cast<std::uint32_t>(aobjnr));
+    ++aobjnr;
+    return true;
+  }
+  return false;
+}
