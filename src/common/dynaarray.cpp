@@ -71,7 +71,12 @@ bool TDynaArray::AllocMoreMem() {
   if (wanted == amemsize && poi != nullptr) return false;
   const bool first = (poi == nullptr);
   // A block of 4 GiB or more cannot be described by the 32-bit sizes: fail as out of memory.
-  void* block = wanted <= kMaxBlock ? platform::AllocZeroBlock(static_cast<std::uint32_t>(wanted)) : nullptr;
+  void* block = nullptr;
+  if (wanted <= kMaxBlock) {
+    const auto bytes = static_cast<std::uint32_t>(wanted);
+    // Growing keeps the old bytes and zero-fills the rest, so the new record is zero.
+    block = first ? platform::AllocZeroBlock(bytes) : platform::ResizeZeroBlock(poi, amemsize, bytes);
+  }
   if (block == nullptr) {
     if (first) {
       ShowAllocationError(1, wanted);
@@ -79,10 +84,6 @@ bool TDynaArray::AllocMoreMem() {
       ShowAllocationError(2, wanted, QString::number(platform::LastError()));
     }
     throw EOutOfMemory("Out of memory: a block of " + std::to_string(wanted) + " bytes could not be allocated");
-  }
-  if (!first) {
-    std::memcpy(block, poi, amemsize);
-    platform::FreeBlock(poi);
   }
   poi = block;
   amemsize = static_cast<std::uint32_t>(wanted);
@@ -98,14 +99,12 @@ void TDynaArray::AllocLessMem() {
   }
   const std::uint64_t wanted = BlockSizeFor(count);
   if (wanted == amemsize) return;
-  void* block = platform::AllocZeroBlock(static_cast<std::uint32_t>(wanted));
+  void* block = platform::ResizeZeroBlock(poi, amemsize, static_cast<std::uint32_t>(wanted));
   if (block == nullptr) {
     // The larger block stays in use; the records still fit in it.
     ShowAllocationError(3, wanted);
     return;
   }
-  std::memcpy(block, poi, static_cast<std::size_t>(wanted));
-  platform::FreeBlock(poi);
   poi = block;
   amemsize = static_cast<std::uint32_t>(wanted);
 }

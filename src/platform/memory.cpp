@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -23,6 +24,22 @@ void* AllocZeroBlock(std::uint32_t bytes) {
 }
 
 void FreeBlock(void* block) { std::free(block); }
+
+void* ResizeZeroBlock(void* block, std::uint32_t oldBytes, std::uint32_t newBytes) {
+  if (g_failures > 0) {
+    --g_failures;
+    g_lastError = ENOMEM;
+    return nullptr;
+  }
+  // realloc can often move large blocks by remapping pages instead of copying them.
+  void* resized = std::realloc(block, newBytes == 0 ? 1 : newBytes);
+  if (resized == nullptr) {
+    g_lastError = static_cast<std::uint32_t>(errno != 0 ? errno : ENOMEM);
+    return nullptr;
+  }
+  if (newBytes > oldBytes) std::memset(static_cast<char*>(resized) + oldBytes, 0, newBytes - oldBytes);
+  return resized;
+}
 
 std::uint32_t LastError() { return g_lastError; }
 

@@ -10,10 +10,15 @@ namespace platform {
 void* AllocZeroBlock(std::uint32_t bytes);
 void FreeBlock(void* block);
 
+// Resizes `block` from `oldBytes` to `newBytes`, keeping the first
+// min(old, new) bytes and zero-filling any new tail. On failure returns nullptr
+// and leaves `block` as it was.
+void* ResizeZeroBlock(void* block, std::uint32_t oldBytes, std::uint32_t newBytes);
+
 // The error code of the last failed allocation (errno's value), 0 when none failed yet.
 std::uint32_t LastError();
 
-// Test seam: the next `count` calls of AllocZeroBlock fail with ENOMEM.
+// Test seam: the next `count` allocations or resizes fail with ENOMEM.
 void FailNextAllocations(int count = 1);
 
 }  // namespace platform

@@ -1,0 +1,9 @@
+#pragma once
+// The one rule that turns two date numbers into a time to expiry in years:
+// whole days of the later date minus whole days of the earlier one (times of
+// day cut off first), over 365; zero or less becomes kSmallestTime.
+
+constexpr double kSmallestTime = 1e-8;
+constexpr double kDaysPerYear = 365.0;
+
+double TimeToExpiry(double later, double earlier);

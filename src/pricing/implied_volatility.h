@@ -1,0 +1,10 @@
+#pragma once
+// Implied volatility by a grid search over 0.1 % .. 1000 % in steps of 0.1 %,
+// without early exit: the volatility whose model price is nearest to `price`;
+// among equal distances the lowest volatility wins.
+
+constexpr int kVolatilityGridPoints = 10000;
+
+// short_position: the model price is negated (prices of sold options are negative).
+// Returns the volatility as a fraction (a multiple of 0.001).
+double ImpliedVolatility(bool iscall, bool short_position, double s, double r, double tges, double k, double price);
