@@ -1,0 +1,12 @@
+#pragma once
+// Replaces a file's contents as a whole: a temporary file beside it, renamed over the
+// old one only when every byte was written. A failed write leaves the old file as it was.
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// False when the folder is missing or not writable, or any byte could not be written.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace platform

@@ -1,0 +1,224 @@
+#include "platform/registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/machine_folder.h"
+#include "sandbox.h"
+
+using namespace platform;
+
+namespace {
+
+const QString kCurrentVersion = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
+const QString kShellFolders = kCurrentVersion + QStringLiteral("\\Explorer\\Shell Folders");
+
+QString ErrorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const RegistryError& e) {
+    return e.message();
+  }
+  return QStringLiteral("<no error>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Points a location variable below a regular file, so nothing can be created there,
+// not even by root.
+void MakeUnwritable(testsupport::Sandbox& box, const char* variable) {
+  WriteFile(box.root() + "/blocker", "x");
+  box.setEnv(variable, box.root() + "/blocker/below");
+}
+
+}  // namespace
+
+TEST(Registry, HivesLiveInTheUserConfigAndMachineFolders) {
+  testsupport::Sandbox box;
+  EXPECT_EQ(HiveFile(HKEY_CURRENT_USER), box.configHome() + "/roduzura/HKEY_CURRENT_USER.reg");
+  EXPECT_EQ(HiveFile(HKEY_LOCAL_MACHINE), box.machineRoot() + "/HKEY_LOCAL_MACHINE.reg");
+  EXPECT_EQ(WindowsDirectory(), box.machineRoot() + "/windows");
+  EXPECT_TRUE(QFileInfo(WindowsDirectory()).isDir());
+
+  box.setEnv("XDG_CONFIG_HOME", std::nullopt);
+  EXPECT_EQ(HiveFile(HKEY_CURRENT_USER), box.home() + "/.config/roduzura/HKEY_CURRENT_USER.reg");
+  box.setEnv("HOME", std::nullopt);
+  EXPECT_TRUE(HiveFile(HKEY_CURRENT_USER).isEmpty());
+  Registry reg(HKEY_CURRENT_USER);
+  EXPECT_FALSE(reg.OpenKey("Software\\Roduzura", true));
+}
+
+TEST(Registry, WellKnownKeysAnswerWithThisPlatformsFolders) {
+  testsupport::Sandbox box;
+  Registry machine(HKEY_LOCAL_MACHINE);
+  ASSERT_TRUE(machine.OpenKey(kCurrentVersion, false));
+  EXPECT_EQ(machine.ReadString("ProgramFilesDir"), "/opt");
+
+  Registry user(HKEY_CURRENT_USER);
+  ASSERT_TRUE(user.OpenKey("Volatile Environment", false));
+  EXPECT_EQ(user.ReadString("APPDATA"), box.dataHome());
+  ASSERT_TRUE(user.OpenKey("\\" + kShellFolders.toLower(), false));  // keys ignore case
+  EXPECT_EQ(user.ReadString("programs"), box.dataHome() + "/applications");
+  // Answering them writes nothing.
+  EXPECT_FALSE(QFile::exists(HiveFile(HKEY_CURRENT_USER)));
+  EXPECT_FALSE(QFile::exists(HiveFile(HKEY_LOCAL_MACHINE)));
+}
+
+TEST(Registry, ValuesOfEveryTypeSurviveInTheFile) {
+  testsupport::Sandbox box;
+  const QString odd = QStringLiteral("a \"quoted\" C:\\path\nline\ttab ") + QChar(0xD800) + QStringLiteral("€ ü");
+  {
+    Registry reg;
+    EXPECT_FALSE(reg.OpenKey("Software\\Roduzura\\TMainForm", false));
+    ASSERT_TRUE(reg.OpenKey("Software\\Roduzura\\TMainForm", true));
+    reg.WriteString("ZinsEd_Value", "1.5");
+    reg.WriteString(odd, odd);
+    reg.WriteExpandString("Expand", "%HOME%");
+    reg.WriteInteger("Flags", -7);
+    reg.WriteFloat("Rate", 0.1);
+    reg.WriteBinaryData("Blob", QByteArray("\x00\xff\x10", 3));
+    reg.WriteBinaryData("Empty", QByteArray());
+    reg.WriteString("ZinsEd_Value", "2.5");  // replaced, not added
+  }
+  Registry reg;
+  EXPECT_TRUE(reg.KeyExists("Software\\Roduzura"));
+  ASSERT_TRUE(reg.OpenKey("software", false));
+  ASSERT_TRUE(reg.OpenKey("roduzura\\tmainform", false));  // relative to the open key
+  EXPECT_EQ(reg.ReadString("zinsed_value"), "2.5");
+  EXPECT_EQ(reg.ReadString(odd), odd);
+  EXPECT_EQ(reg.ReadString("Expand"), "%HOME%");
+  EXPECT_EQ(reg.GetDataType("Expand"), RegDataType::ExpandString);
+  EXPECT_EQ(reg.ReadInteger("Flags"), -7);
+  EXPECT_EQ(reg.ReadFloat("Rate"), 0.1);
+  EXPECT_EQ(reg.ReadBinaryData("Blob"), QByteArray("\x00\xff\x10", 3));
+  EXPECT_EQ(reg.ReadBinaryData("Empty"), QByteArray());
+  EXPECT_EQ(reg.GetValueNames().size(), 7);
+  EXPECT_TRUE(reg.ValueExists("Flags"));
+  EXPECT_FALSE(reg.ValueExists("Missing"));
+  EXPECT_EQ(reg.ReadString("Missing"), "");
+
+  reg.WriteString("WithZero", QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"));
+  EXPECT_EQ(reg.ReadString("WithZero"), "ab");
+
+  ASSERT_TRUE(reg.OpenKey("\\Software", false));
+  EXPECT_EQ(reg.GetKeyNames(), (QStringList{"Microsoft", "Roduzura"}));
+}
+
+TEST(Registry, TheRegistryClassErrors) {
+  testsupport::Sandbox box;
+  Registry reg;
+  ASSERT_TRUE(reg.OpenKey("Software\\Test", true));
+  reg.WriteInteger("Number", 1);
+  reg.WriteString("Text", "x");
+  EXPECT_EQ(ErrorOf([&] { reg.ReadString("Number"); }), "Invalid data type for 'Number'");
+  EXPECT_EQ(ErrorOf([&] { reg.ReadInteger("Text"); }), "Invalid data type for 'Text'");
+  EXPECT_EQ(ErrorOf([&] { reg.ReadFloat("Number"); }), "Invalid data type for 'Number'");
+  EXPECT_EQ(ErrorOf([&] { reg.ReadInteger("Missing"); }), "Failed to get data for 'Missing'");
+
+  Registry closed(HKEY_LOCAL_MACHINE);
+  EXPECT_EQ(ErrorOf([&] { closed.WriteString("DisplayName", "x"); }), "Failed to set data for 'DisplayName'");
+
+  Registry readOnly;
+  ASSERT_TRUE(readOnly.OpenKeyReadOnly("Software\\Test"));
+  EXPECT_EQ(readOnly.ReadString("Text"), "x");
+  EXPECT_EQ(ErrorOf([&] { readOnly.WriteString("Text", "y"); }), "Failed to set data for 'Text'");
+  EXPECT_FALSE(readOnly.DeleteValue("Text"));
+}
+
+TEST(Registry, FullAccessNeedsAWritableHive) {
+  testsupport::Sandbox box;
+  MakeUnwritable(box, "RODUZURA_MACHINE_ROOT");
+  EXPECT_FALSE(HiveWritable(HKEY_LOCAL_MACHINE));
+  Registry full(HKEY_LOCAL_MACHINE);
+  EXPECT_FALSE(full.OpenKey(kCurrentVersion, false));
+  EXPECT_FALSE(full.OpenKey("SOFTWARE\\New", true));
+  EXPECT_EQ(ErrorOf([&] { full.WriteString("DisplayName", "x"); }), "Failed to set data for 'DisplayName'");
+
+  Registry reader(HKEY_LOCAL_MACHINE, KEY_READ);
+  ASSERT_TRUE(reader.OpenKey(kCurrentVersion, false));
+  EXPECT_EQ(reader.ReadString("ProgramFilesDir"), "/opt");
+  EXPECT_TRUE(HiveWritable(HKEY_CURRENT_USER));
+}
+
+TEST(Registry, DeletedWellKnownKeysAndValuesStayDeleted) {
+  testsupport::Sandbox box;
+  {
+    Registry machine(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(machine.OpenKey(kCurrentVersion, false));
+    EXPECT_TRUE(machine.DeleteValue("ProgramFilesDir"));
+    EXPECT_FALSE(machine.DeleteValue("ProgramFilesDir"));
+  }
+  Registry machine(HKEY_LOCAL_MACHINE);
+  ASSERT_TRUE(machine.OpenKey(kCurrentVersion, false));
+  EXPECT_FALSE(machine.ValueExists("ProgramFilesDir"));
+
+  Registry user;
+  EXPECT_TRUE(user.DeleteKey("Volatile Environment"));
+  EXPECT_FALSE(user.OpenKey("Volatile Environment", false));
+  EXPECT_TRUE(user.DeleteKey("SOFTWARE\\Microsoft"));
+  EXPECT_FALSE(user.KeyExists(kShellFolders));
+  // Created again, a well-known key comes back empty.
+  ASSERT_TRUE(user.OpenKey("Volatile Environment", true));
+  EXPECT_FALSE(user.ValueExists("APPDATA"));
+  user.WriteString("APPDATA", "/elsewhere");
+  EXPECT_EQ(user.ReadString("APPDATA"), "/elsewhere");
+}
+
+TEST(Registry, ADamagedHiveFileKeepsWhatCanBeRead) {
+  testsupport::Sandbox box;
+  const QString file = HiveFile(HKEY_CURRENT_USER);
+  const char raw[] = "\xff\xfe\x00garbage\n[\n]\n\"x\"=sz:\"open\n\"y\"=dword:12\n\"z\"=hex:1,zz\n";
+  const QByteArray junk(raw, sizeof raw - 1);
+  WriteFile(file, junk + "[Software\\Kept]\n\"Good\"=sz:\"yes\"\n\"Bad\"=what:1\n[Software\\Cut");
+  Registry reg;
+  ASSERT_TRUE(reg.OpenKey("Software\\Kept", false));
+  EXPECT_EQ(reg.GetValueNames(), QStringList{"Good"});
+  EXPECT_EQ(reg.ReadString("Good"), "yes");
+  EXPECT_FALSE(reg.KeyExists("\\Software\\Cut"));
+  ASSERT_TRUE(reg.OpenKey("\\Volatile Environment", false));
+  EXPECT_EQ(reg.ReadString("APPDATA"), box.dataHome());
+
+  ASSERT_TRUE(reg.OpenKey("\\Software\\Kept", false));
+  reg.WriteInteger("Added", 3);
+  Registry again;
+  ASSERT_TRUE(again.OpenKey("Software\\Kept", false));
+  EXPECT_EQ(again.ReadInteger("Added"), 3);
+  EXPECT_EQ(again.ReadString("Good"), "yes");
+}
+
+TEST(Registry, AFailedWriteLeavesTheFileAsItWas) {
+  testsupport::Sandbox box;
+  Registry reg;
+  ASSERT_TRUE(reg.OpenKey("Software\\Test", true));
+  reg.WriteString("Kept", "1");
+  const QByteArray before = ReadFile(HiveFile(HKEY_CURRENT_USER));
+  // No file of this process may grow beyond the current hive's size: the rewrite fails.
+  struct rlimit old {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = rlim_t(before.size());
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const QString error = ErrorOf([&] { reg.WriteString("New", QString(100, 'x')); });
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_EQ(error, "Failed to set data for 'New'");
+  EXPECT_EQ(ReadFile(HiveFile(HKEY_CURRENT_USER)), before);
+  EXPECT_EQ(QDir(box.configHome() + "/roduzura").entryList(QDir::Files), QStringList{"HKEY_CURRENT_USER.reg"});
+  EXPECT_EQ(reg.ReadString("Kept"), "1");
+  EXPECT_FALSE(reg.ValueExists("New"));
+}
