@@ -1,0 +1,80 @@
+#include "platform/shelllink.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "sandbox.h"
+
+using namespace platform;
+
+namespace {
+
+QString Read(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// desktop-file-validate's verdict: empty when the entry is valid.
+QString Validate(const QString& file) {
+  QProcess p;
+  p.start("desktop-file-validate", {file});
+  if (!p.waitForFinished(10000)) return "validator did not run";
+  const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+  return p.exitCode() == 0 && !out.contains("error", Qt::CaseInsensitive) ? QString() : out;
+}
+
+}  // namespace
+
+TEST(ShellLink, LnkBecomesDesktop) {
+  EXPECT_EQ(DesktopEntryFile("/a/b/Roduzura.lnk"), "/a/b/Roduzura.desktop");
+  EXPECT_EQ(DesktopEntryFile("/a/Uninstall.LNK"), "/a/Uninstall.desktop");
+  EXPECT_EQ(DesktopEntryFile("/a/Plain"), "/a/Plain.desktop");
+}
+
+TEST(ShellLink, WritesAValidApplicationEntry) {
+  testsupport::Sandbox box;
+  struct Case {
+    const char* linkName;
+    ShellLink link;
+    const char* expected;  // lines after Version=1.0
+  };
+  const Case cases[] = {
+      {"Roduzura.lnk",
+       {"", "/opt/Velmora/Roduzura", "", "/opt/Velmora/", "", 0, SW_SHOW, 0},
+       "Name=Roduzura\nExec=/opt/Velmora/Roduzura\nPath=/opt/Velmora/\nTerminal=false\n"},
+      {"My Program.lnk",
+       {"Tool \"one\"", "/opt/My Dir/run$it", "-x \"a b\" 100%", "", "/opt/My Dir/icon.png", 3, 1, 0x0241},
+       "Name=My Program\nComment=Tool \"one\"\nExec=\"/opt/My Dir/run\\\\$it\" -x \"a b\" 100%%\n"
+       "Icon=/opt/My Dir/icon.png\nTerminal=false\n"},
+      {".lnk",  // an empty caption: the entry is named after its program
+       {"", "/opt/Velmora/Roduzura", "", "", "", 0, SW_SHOW, 0},
+       "Name=Roduzura\nExec=/opt/Velmora/Roduzura\nTerminal=false\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.linkName);
+    const QString linkFile = box.root() + "/" + c.linkName;
+    ASSERT_TRUE(SaveShellLink(c.link, linkFile));
+    const QString file = DesktopEntryFile(linkFile);
+    EXPECT_EQ(Read(file), QString("[Desktop Entry]\nType=Application\nVersion=1.0\n") + c.expected);
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(file).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    EXPECT_EQ(Validate(file), "");
+  }
+}
+
+TEST(ShellLink, ReplacesAnExistingLinkAndFailsWithoutItsFolder) {
+  testsupport::Sandbox box;
+  const QString linkFile = box.root() + "/Old.lnk";
+  ShellLink link{"", "/opt/a", "", "", "", 0, SW_SHOW, 0};
+  ASSERT_TRUE(SaveShellLink(link, linkFile));
+  link.target = "/opt/b";
+  ASSERT_TRUE(SaveShellLink(link, linkFile));
+  EXPECT_TRUE(Read(DesktopEntryFile(linkFile)).contains("Exec=/opt/b\n"));
+
+  EXPECT_FALSE(SaveShellLink(link, box.root() + "/missing/New.lnk"));
+  EXPECT_FALSE(QDir(box.root() + "/missing").exists());
+}
