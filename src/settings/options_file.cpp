@@ -1,0 +1,61 @@
+#include "settings/options_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include "settings/program_dir.h"
+
+namespace settings {
+namespace {
+
+const QString kOptionsFile = QStringLiteral("options.dat");
+
+// Sets a mark with the language commands held off, so the mark does not act as a click.
+template <class Mark>
+void SetMarkQuietly(LanguageSettings& owner, Mark mark) {
+  owner.dontchlang = true;
+  mark();
+  owner.dontchlang = false;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ReadOptionsValue(QByteArrayView bytes) {
+  if (bytes.size() < 4) return std::nullopt;
+  const auto value = qFromLittleEndian<qint32>(bytes.data());
+  if (!IsLanguageIndex(value)) return std::nullopt;
+  return value;
+}
+
+void LoadOptions(LanguageSettings& owner, const QStringList& arguments) {
+  owner.languagesetto = kLanguageEnglish;
+  owner.language = kLanguageEnglish;
+  SetMarkQuietly(owner, [&] { owner.CheckEnglish1(); });
+
+  if (!arguments.isEmpty() && arguments.first() == u"-noconfig") return;
+
+  // Opened for reading and writing, as the file has always been: a file this user
+  // may not write counts as absent. ExistingOnly keeps the reader from creating it.
+  QFile file(GetProgramDir(owner.progpath, false) + kOptionsFile);
+  if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return;
+  const std::optional<std::int32_t> value = ReadOptionsValue(file.read(4));
+  if (!value) return;
+
+  owner.languagesetto = *value;
+  SetMarkQuietly(owner, [&] {
+    if (*value == kLanguageGerman) owner.CheckDeutsch1();
+    if (*value == kLanguageEnglish) owner.CheckEnglish1();
+  });
+}
+
+void SaveOptions(const LanguageSettings& owner) {
+  QSaveFile file(GetProgramDir(owner.progpath, true) + kOptionsFile);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  char bytes[4];
+  qToLittleEndian<qint32>(owner.language, bytes);
+  // A failed write leaves the previous file in place; nothing is shown.
+  if (file.write(bytes, sizeof bytes) == qint64{sizeof bytes}) file.commit();
+}
+
+}  // namespace settings

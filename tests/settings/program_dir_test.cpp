@@ -1,0 +1,52 @@
+#include "settings/program_dir.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "sandbox.h"
+
+namespace {
+
+TEST(GetProgramDir, AppDataFolderWithOneSeparatorBeforeTheSubfolder) {
+  testsupport::Sandbox box;
+  const QString expected = box.dataHome() + "/Velmora/Kestrune/";
+  EXPECT_EQ(settings::GetProgramDir("/opt/prog/", false), expected);
+
+  box.setEnv("XDG_DATA_HOME", box.dataHome() + "/");  // already ends in a separator
+  EXPECT_EQ(settings::GetProgramDir("/opt/prog/", false), expected);
+}
+
+TEST(GetProgramDir, OnlyWritersCreateTheFolder) {
+  testsupport::Sandbox box;
+  const QString dir = settings::GetProgramDir({}, false);
+  EXPECT_FALSE(QFileInfo::exists(dir));
+  EXPECT_EQ(settings::GetProgramDir({}, true), dir);
+  EXPECT_TRUE(QFileInfo(dir).isDir());
+}
+
+TEST(GetProgramDir, ProgramFolderWhenNoAppDataFolderCanBeNamed) {
+  testsupport::Sandbox box;
+  box.setEnv("XDG_DATA_HOME", std::nullopt);
+  box.setEnv("HOME", std::nullopt);
+  const QString progpath = box.root() + "/prog/";
+  EXPECT_EQ(settings::GetProgramDir(progpath, true), progpath);
+  EXPECT_FALSE(QFileInfo::exists(progpath));  // nothing is created in its place
+}
+
+TEST(GetProgramDir, UnmakeableFolderIsStillNamed) {
+  testsupport::Sandbox box;
+  QDir().mkpath(box.home() + "/.local");
+  QFile blocker(box.dataHome());  // a file where the data folder should be
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  EXPECT_EQ(settings::GetProgramDir({}, true), box.dataHome() + "/Velmora/Kestrune/");
+}
+
+TEST(ProgramFileFolder, EndsInSeparator) {
+  const QString folder = settings::ProgramFileFolder();
+  EXPECT_TRUE(folder.endsWith('/'));
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+}  // namespace
