@@ -1,0 +1,112 @@
+#include "translation/dictionary.h"
+
+#include <string>
+#include <string_view>
+
+#include "settings/program_dir.h"
+#include "translation/dictionary_file.h"
+#include "translation/wide_buffer.h"
+
+namespace translation {
+
+TDynaArrayOf<DictionaryEntry>* Dictionary = nullptr;
+DictionaryEntry* CurrentEntry = nullptr;
+std::array<TDynaArrayOf<BucketEntry>*, kBucketCount> Buckets{};
+BucketEntry* CurrentBucketEntry = nullptr;
+
+namespace {
+
+const settings::LanguageSettings* g_owner = nullptr;
+
+std::u16string_view KeyAt(int b, std::int32_t index) {
+  return WideText(Buckets[static_cast<std::size_t>(b)]->items(static_cast<std::uint32_t>(index))->key);
+}
+
+}  // namespace
+
+void UseSettings(const settings::LanguageSettings* owner) { g_owner = owner; }
+
+std::int32_t ActiveLanguage() { return g_owner != nullptr ? g_owner->language : settings::kLanguageGerman; }
+
+QString SettingsFolder(bool create) {
+  return settings::GetProgramDir(g_owner != nullptr ? g_owner->progpath : QString(), create);
+}
+
+void CreateDictionary() {
+  FreeDictionary();
+  Dictionary = new TDynaArrayOf<DictionaryEntry>(&CurrentEntry);
+}
+
+void IndexDictionary() {
+  for (auto& bucket : Buckets) bucket = new TDynaArrayOf<BucketEntry>(&CurrentBucketEntry);
+  Dictionary->First();
+  while (Dictionary->WhileNext()) {
+    const std::u16string_view source = WideText(CurrentEntry->columns[0]);
+    if (source.empty()) continue;  // such a row is never found
+    Buckets[source.front() & 0xFF]->Add();
+    CurrentBucketEntry->row = Dictionary->aobjnr - 1;
+    CopyToWideBuffer(&CurrentBucketEntry->key, source);  // blanks included
+  }
+  for (int b = 0; b < kBucketCount; ++b) {
+    const std::uint32_t count = Buckets[static_cast<std::size_t>(b)]->count;
+    if (count >= 1) SortBucket(b, 0, static_cast<std::int32_t>(count - 1));
+  }
+}
+
+void LoadDictionary() {
+  CreateDictionary();
+  ReadDictionaryFile();
+  IndexDictionary();
+}
+
+// Hoare's quicksort with the middle entry's key as pivot. It is not stable, and the
+// lookup takes the first equal key of a bucket, so this exact algorithm decides
+// which of several rows with the same German text is found. The smaller range is
+// sorted by recursion and the larger one by the loop: the ranges are disjoint, so
+// the order is the same as recursing on both, with a depth of O(log n).
+void SortBucket(int b, std::int32_t lo, std::int32_t hi) {
+  TDynaArrayOf<BucketEntry>& bucket = *Buckets[static_cast<std::size_t>(b)];
+  while (lo < hi) {
+    std::int32_t i = lo;
+    std::int32_t j = hi;
+    const std::u16string pivot(KeyAt(b, lo + (hi - lo) / 2));  // a copy: swaps must not change it
+    do {
+      while (KeyAt(b, i) < pivot) ++i;
+      while (KeyAt(b, j) > pivot) --j;
+      if (i <= j) {
+        bucket.Change(i, j);
+        ++i;
+        --j;
+      }
+    } while (i <= j);
+    if (j - lo < hi - i) {
+      if (lo < j) SortBucket(b, lo, j);
+      lo = i;
+    } else {
+      if (i < hi) SortBucket(b, i, hi);
+      hi = j;
+    }
+  }
+}
+
+void FreeDictionary() {
+  for (auto& bucket : Buckets) {
+    if (bucket == nullptr) continue;
+    bucket->First();
+    while (bucket->WhileNext()) FreeWideBuffer(CurrentBucketEntry->key);
+    delete bucket;
+    bucket = nullptr;
+  }
+  CurrentBucketEntry = nullptr;
+  if (Dictionary != nullptr) {
+    Dictionary->First();
+    while (Dictionary->WhileNext()) {
+      for (char16_t* column : CurrentEntry->columns) FreeWideBuffer(column);
+    }
+    delete Dictionary;
+    Dictionary = nullptr;
+  }
+  CurrentEntry = nullptr;
+}
+
+}  // namespace translation

@@ -1,0 +1,123 @@
+#include "translation/dictionary_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+#include <new>
+
+#include "common/errors.h"
+#include "common/widestring.h"
+#include "platform/messagebox.h"
+#include "translation/dictionary.h"
+#include "translation/wide_buffer.h"
+
+namespace translation {
+namespace {
+
+// Reads the file's little-endian fields, never past its end.
+class ByteReader {
+ public:
+  explicit ByteReader(QByteArrayView bytes) : bytes_(bytes) {}
+
+  qsizetype left() const { return bytes_.size() - at_; }
+
+  bool Int32(qint32& value) {
+    if (left() < 4) return false;
+    value = qFromLittleEndian<qint32>(bytes_.data() + at_);
+    at_ += 4;
+    return true;
+  }
+
+  // A text element of `units` code units; false when they reach past the end.
+  bool Units(qint32 units, const char*& start) {
+    if (units < 0 || static_cast<qint64>(units) * 2 > left()) return false;
+    start = bytes_.data() + at_;
+    at_ += static_cast<qsizetype>(units) * 2;
+    return true;
+  }
+
+ private:
+  QByteArrayView bytes_;
+  qsizetype at_ = 0;
+};
+
+// Reads the C text elements of one row into `row`; false at damage.
+bool ParseRow(ByteReader& in, qint32 columnCount, DictionaryEntry& row) {
+  for (qint32 k = 0; k < columnCount; ++k) {
+    qint32 units = 0;
+    const char* start = nullptr;
+    if (!in.Int32(units) || !in.Units(units, start)) return false;
+    // Columns from 30 on are read and dropped.
+    if (k < kColumns) CopyLittleEndianToWideBuffer(&row.columns[k], start, static_cast<std::size_t>(units));
+  }
+  return true;
+}
+
+void FillMissingColumns(DictionaryEntry& row) {
+  for (char16_t*& column : row.columns) {
+    if (column == nullptr) CopyToWideBuffer(&column, {});
+  }
+}
+
+}  // namespace
+
+bool ParseDictionaryBytes(QByteArrayView bytes) {
+  ByteReader in(bytes);
+  qint32 columnCount = 0;
+  qint32 rowCount = 0;
+  if (!in.Int32(columnCount) || !in.Int32(rowCount)) return false;
+  // Rows without columns take no bytes, so nothing would bound their count.
+  if (rowCount > 0 && columnCount <= 0) return false;
+  try {
+    for (qint32 r = 0; r < rowCount; ++r) {
+      DictionaryEntry& row = *Dictionary->Add();
+      const bool whole = ParseRow(in, columnCount, row);
+      FillMissingColumns(row);
+      if (!whole) return false;
+    }
+  } catch (const EOutOfMemory&) {
+    return false;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+void ReadDictionaryFile() {
+  Dictionary->buffersize = 100000;  // a dictionary of that size is read into one block
+  QFile file(SettingsFolder(false) + kDictionaryFile);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  bool whole = false;
+  try {
+    whole = ParseDictionaryBytes(file.readAll());
+  } catch (const std::bad_alloc&) {
+    whole = false;
+  }
+  file.close();
+  if (!whole) platform::MessageBox(kDictionaryDamaged, QString(), platform::MB_OK | platform::MB_ICONERROR);
+}
+
+void SaveDictionary() {
+  if (Dictionary == nullptr) return;
+  QSaveFile file(SettingsFolder(true) + kDictionaryFile);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.setObjectName(file.fileName());
+  char counts[8];
+  qToLittleEndian<qint32>(kColumns, counts);
+  qToLittleEndian<qint32>(static_cast<qint32>(Dictionary->count), counts + 4);
+  file.write(counts, sizeof counts);  // a failure here shows at the commit
+  Dictionary->First();
+  while (Dictionary->WhileNext()) {
+    for (const char16_t* column : CurrentEntry->columns) {
+      const std::u16string_view text = WideText(column);
+      WriteWideString(file, QStringView(text.data(), static_cast<qsizetype>(text.size())));
+    }
+  }
+  // Until the commit the previous file stands untouched.
+  if (!file.commit()) {
+    throw EInOutError("I/O error: could not write " + file.fileName().toStdString() + ": " +
+                      file.errorString().toStdString());
+  }
+}
+
+}  // namespace translation

@@ -1,0 +1,26 @@
+#pragma once
+// Zero-terminated UTF-16 text buffers, one per dictionary text, owned by
+// whoever stores their address (the engine's rows and keys, the editor).
+#include <QStringView>
+#include <cstddef>
+#include <string_view>
+
+namespace translation {
+
+// Allocates a zero-filled buffer of text.size() + 1 code units, copies the text
+// into it and stores its address at *place. What stood at *place is overwritten,
+// not freed. Throws EOutOfMemory when no buffer can be had (*place unchanged).
+void CopyToWideBuffer(char16_t** place, QStringView text);
+
+// The same from `units` UTF-16 little-endian code units as they lie in a file.
+void CopyLittleEndianToWideBuffer(char16_t** place, const void* bytes, std::size_t units);
+
+// Frees a buffer made by CopyToWideBuffer; nullptr is allowed.
+void FreeWideBuffer(char16_t* buffer);
+
+// The text of a buffer, up to its first zero unit; a missing buffer reads as empty.
+inline std::u16string_view WideText(const char16_t* buffer) {
+  return buffer != nullptr ? std::u16string_view(buffer) : std::u16string_view();
+}
+
+}  // namespace translation

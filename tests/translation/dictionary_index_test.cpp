@@ -1,0 +1,94 @@
+#include "dictionary_fixture.h"
+#include "translation/dictionary.h"
+#include "translation/translate_text.h"
+#include "translation/wide_buffer.h"
+
+using namespace translation;
+using namespace translationtest;
+
+namespace {
+
+using DictionaryIndexTest = DictionaryTest;
+
+std::vector<QString> BucketKeys(int b) {
+  std::vector<QString> keys;
+  auto& bucket = *Buckets[static_cast<std::size_t>(b)];
+  for (std::uint32_t i = 0; i < bucket.count; ++i) {
+    const std::u16string_view key = WideText(bucket.items(i)->key);
+    keys.push_back(QString::fromUtf16(key.data(), static_cast<qsizetype>(key.size())));
+  }
+  return keys;
+}
+
+TEST_F(DictionaryIndexTest, BucketIsTheLowByteOfTheFirstUnitAndKeysSortByUnsignedUnits) {
+  Load(Rows{{"Kz"}, {U(u"K\u00e4")}, {"Ka"}, {"K"}, {U(u"\u014Bx")}, {"\tKauf"}, {""}, {" Kauf"}});
+  // U+014B shares bucket 0x4B with 'K'; U+00E4 sorts after 'z'; a key that begins
+  // another sorts first.
+  EXPECT_EQ(BucketKeys('K'), (std::vector<QString>{"K", "Ka", "Kz", U(u"K\u00e4"), U(u"\u014Bx")}));
+  EXPECT_EQ(BucketKeys(9), std::vector<QString>{"\tKauf"});
+  EXPECT_EQ(BucketKeys(' '), std::vector<QString>{" Kauf"});  // blanks kept in the index
+  std::size_t entries = 0;
+  for (int b = 0; b < kBucketCount; ++b) entries += BucketKeys(b).size();
+  EXPECT_EQ(entries, 7u);  // the row with an empty column 0 has none
+  EXPECT_EQ(Buckets[0x4B]->items(0)->row, 3);
+}
+
+TEST_F(DictionaryIndexTest, SameFirstByteDifferentUnitsShareABucketButNotAMatch) {
+  Load(Rows{{"Apfel", "apple"}, {U(u"\u0141\u00f3d\u017a"), "Lodz"}});
+  EXPECT_EQ(Buckets[0x41]->count, 2u);
+  EXPECT_EQ(TranslateText(U(u"\u0141\u00f3d\u017a")), "Lodz");
+  EXPECT_EQ(TranslateText("Apfel"), "apple");
+  EXPECT_EQ(TranslateText(U(u"\u0141pfel")), U(u"\u0141pfel"));  // added, not taken for Apfel
+  EXPECT_EQ(Dictionary->count, 3u);
+}
+
+TEST_F(DictionaryIndexTest, RowWithLeadingBlankIsIndexedButNeverFound) {
+  Load(Rows{{" Kauf", "Buy"}});
+  EXPECT_EQ(Buckets[' ']->count, 1u);
+  EXPECT_EQ(TranslateText(" Kauf"), " Kauf");
+  EXPECT_EQ(Dictionary->count, 2u);  // "Kauf" was added
+}
+
+// The quicksort is not stable; which row of several with the same German text a
+// lookup finds follows from it exactly.
+TEST_F(DictionaryIndexTest, SortDecidesWhichOfEqualKeysIsFound) {
+  const struct {
+    Rows rows;
+    QString found;
+  } cases[] = {
+      {{{"Kauf", "r0"}, {"Kauf", "r1"}}, "r1"},
+      {{{"Kauf", "r0"}, {"Kauf", "r1"}, {"Kauf", "r2"}}, "r2"},
+      {{{"Kauf", "r0"}, {"Kauf", "r1"}, {"Kauf", "r2"}, {"Kauf", "r3"}}, "r2"},
+      {{{"Kauf", "r0"}, {"Kz", "z"}, {"Kauf", "r2"}, {"Ka", "a"}, {"Kauf", "r4"}}, "r4"},
+      // the middle entry's key is the pivot: with the first entry's it would be r2
+      {{{"Kz", "z"}, {"Kauf", "r1"}, {"Kauf", "r2"}, {"Ka", "a"}, {"Kauf", "r4"}, {"Kb", "b"}}, "r4"},
+  };
+  for (const auto& c : cases) {
+    Load(c.rows);
+    EXPECT_EQ(TranslateText("Kauf"), c.found) << c.rows.size() << " rows";
+    FreeDictionary();
+  }
+}
+
+TEST_F(DictionaryIndexTest, LargeBucketSortsWithoutDeepRecursion) {
+  Rows rows;
+  for (int i = 0; i < 20000; ++i) rows.push_back({QString("K%1").arg(i % 5000, 5, 10, QChar('0'))});
+  Load(rows);
+  const std::vector<QString> keys = BucketKeys('K');
+  ASSERT_EQ(keys.size(), 20000u);
+  EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+}
+
+TEST(CopyToWideBuffer, ZeroTerminatedCopyOfTheText) {
+  char16_t* buffer = nullptr;
+  CopyToWideBuffer(&buffer, u"abc");
+  ASSERT_NE(buffer, nullptr);
+  EXPECT_EQ(std::u16string_view(buffer, 4), std::u16string_view(u"abc\0", 4));
+  FreeWideBuffer(buffer);
+  CopyToWideBuffer(&buffer, {});
+  EXPECT_EQ(buffer[0], u'\0');
+  FreeWideBuffer(buffer);
+  EXPECT_TRUE(WideText(nullptr).empty());
+}
+
+}  // namespace
