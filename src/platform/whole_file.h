@@ -9,4 +9,12 @@ namespace platform {
 // False when the folder is missing or not writable, or any byte could not be written.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
+// The same, telling the two failures apart for writers that treat them differently.
+enum class WholeFileWrite {
+  Written,
+  NotCreated,  // the temporary file could not be made: folder missing or not writable
+  Failed,      // it was made, but a byte could not be written or it could not replace the old file
+};
+WholeFileWrite ReplaceWholeFile(const QString& path, const QByteArray& bytes);
+
 }  // namespace platform

@@ -1,9 +1,9 @@
 #include "settings/options_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
+#include "platform/whole_file.h"
 #include "settings/program_dir.h"
 
 namespace settings {
@@ -50,12 +50,10 @@ void LoadOptions(LanguageSettings& owner, const QStringList& arguments) {
 }
 
 void SaveOptions(const LanguageSettings& owner) {
-  QSaveFile file(GetProgramDir(owner.progpath, true) + kOptionsFile);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  char bytes[4];
-  qToLittleEndian<qint32>(owner.language, bytes);
-  // A failed write leaves the previous file in place; nothing is shown.
-  if (file.write(bytes, sizeof bytes) == qint64{sizeof bytes}) file.commit();
+  QByteArray bytes(4, '\0');
+  qToLittleEndian<qint32>(owner.language, bytes.data());
+  // A file that cannot be written leaves the previous one in place; nothing is shown.
+  platform::WriteWholeFile(GetProgramDir(owner.progpath, true) + kOptionsFile, bytes);
 }
 
 }  // namespace settings

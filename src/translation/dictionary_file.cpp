@@ -1,13 +1,14 @@
 #include "translation/dictionary_file.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QtEndian>
 #include <new>
 
 #include "common/errors.h"
 #include "common/widestring.h"
 #include "platform/messagebox.h"
+#include "platform/whole_file.h"
 #include "translation/dictionary.h"
 #include "translation/wide_buffer.h"
 
@@ -99,13 +100,16 @@ void ReadDictionaryFile() {
 
 void SaveDictionary() {
   if (Dictionary == nullptr) return;
-  QSaveFile file(SettingsFolder(true) + kDictionaryFile);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  file.setObjectName(file.fileName());
+  // The file is built in memory and replaces the old one only when complete, so a
+  // failed or interrupted save never destroys the previous dictionary.
+  QByteArray bytes;
+  bytes.reserve(8 + static_cast<qsizetype>(Dictionary->count) * kColumns * 8);
+  QBuffer file(&bytes);
+  file.open(QIODevice::WriteOnly);
   char counts[8];
   qToLittleEndian<qint32>(kColumns, counts);
   qToLittleEndian<qint32>(static_cast<qint32>(Dictionary->count), counts + 4);
-  file.write(counts, sizeof counts);  // a failure here shows at the commit
+  file.write(counts, sizeof counts);
   Dictionary->First();
   while (Dictionary->WhileNext()) {
     for (const char16_t* column : CurrentEntry->columns) {
@@ -113,10 +117,11 @@ void SaveDictionary() {
       WriteWideString(file, QStringView(text.data(), static_cast<qsizetype>(text.size())));
     }
   }
-  // Until the commit the previous file stands untouched.
-  if (!file.commit()) {
-    throw EInOutError("I/O error: could not write " + file.fileName().toStdString() + ": " +
-                      file.errorString().toStdString());
+  file.close();
+  const QString path = SettingsFolder(true) + kDictionaryFile;
+  // A file that cannot be created is skipped quietly; the next save tries again.
+  if (platform::ReplaceWholeFile(path, bytes) == platform::WholeFileWrite::Failed) {
+    throw EInOutError("I/O error: could not write " + path.toStdString());
   }
 }
 

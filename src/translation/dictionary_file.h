@@ -21,7 +21,8 @@ bool ParseDictionaryBytes(QByteArrayView bytes);
 
 // Writes the whole Dictionary (30 columns per row) through a temporary file that
 // replaces "translate.dat" only when complete. A file that cannot be created is
-// skipped quietly; a write that fails afterwards throws EInOutError.
+// skipped quietly; a write that fails afterwards throws EInOutError and leaves the
+// previous file as it was.
 void SaveDictionary();
 
 }  // namespace translation

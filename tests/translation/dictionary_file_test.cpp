@@ -189,28 +189,33 @@ TEST_F(DictionaryFileTest, ProgramFolderWhenNoAppDataFolder) {
   EXPECT_EQ(Dictionary->count, 1u);
 }
 
-// A write that fails after the file was created: the error travels up, the file on
-// disk stays as it was, and the row stays in memory for the next save.
+// A write that fails after the file was created (here: past the process's file size
+// limit): the error travels up, the file on disk stays as it was, and the row stays
+// in memory for the next save. Small files must not be committed cut either.
 TEST_F(DictionaryFileTest, FailedWriteRaisesAndKeepsThePreviousFile) {
-  Rows rows;
-  for (int i = 0; i < 2000; ++i) rows.push_back({QString("Text %1").arg(i), QString("text %1").arg(i)});
-  Load(rows);
-  const QByteArray before = FileBytes();
-
   std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  EXPECT_THROW(TranslateText("Neu"), EInOutError);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+  for (const int count : {2000, 3}) {
+    SCOPED_TRACE(count);
+    Rows rows;
+    for (int i = 0; i < count; ++i) rows.push_back({QString("Text %1").arg(i), QString("text %1").arg(i)});
+    Load(rows);
+    const QByteArray before = FileBytes();
 
-  EXPECT_EQ(FileBytes(), before);
-  EXPECT_EQ(Dictionary->count, 2001u);
-  EXPECT_EQ(TranslateText("Neu"), "Neu");  // found in memory: no second row
-  SaveDictionary();
-  EXPECT_EQ(File().rows.size(), 2001u);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(before.size() / 2);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(TranslateText("Neu"), EInOutError);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(Dictionary->count, static_cast<std::uint32_t>(count + 1));
+    EXPECT_EQ(TranslateText("Neu"), "Neu");  // found in memory: no second row
+    SaveDictionary();
+    EXPECT_EQ(File().rows.size(), static_cast<std::size_t>(count + 1));
+    FreeDictionary();
+  }
 }
 
 }  // namespace
