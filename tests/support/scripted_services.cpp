@@ -20,4 +20,25 @@ int ScriptedMessageBoxes::Show(const QString& text, const QString& caption, unsi
 RecordingShell::RecordingShell() { platform::SetShellService(this); }
 RecordingShell::~RecordingShell() { platform::SetShellService(nullptr); }
 
+ScriptedFileDialogs::ScriptedFileDialogs() { platform::SetFileDialogService(this); }
+ScriptedFileDialogs::~ScriptedFileDialogs() { platform::SetFileDialogService(nullptr); }
+
+std::optional<QString> ScriptedFileDialogs::next() {
+  if (answers_.empty()) return std::nullopt;
+  const Answer answer = answers_.front();
+  answers_.pop_front();
+  if (!answer.chosen) return std::nullopt;
+  return answer.path;
+}
+
+std::optional<QString> ScriptedFileDialogs::ChooseFile(const platform::FileDialogRequest& request) {
+  files.push_back(request);
+  return next();
+}
+
+std::optional<QString> ScriptedFileDialogs::ChooseFolder(const platform::FolderDialogRequest& request) {
+  folders.push_back(request);
+  return next();
+}
+
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/filedialog.h"
 #include "platform/messagebox.h"
 #include "platform/shell.h"
 
@@ -51,6 +52,33 @@ class RecordingShell final : public platform::ShellService {
 
   std::vector<platform::ShellRequest> requests;
   bool result = true;
+};
+
+// Answers file and folder dialogs from a queue (a path, or Cancel; Cancel when
+// the queue is empty) and records every request.
+class ScriptedFileDialogs final : public platform::FileDialogService {
+ public:
+  ScriptedFileDialogs();
+  ~ScriptedFileDialogs() override;
+  ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
+  ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
+
+  void answer(const QString& path) { answers_.push_back({true, path}); }
+  void cancel() { answers_.push_back({false, {}}); }
+
+  std::optional<QString> ChooseFile(const platform::FileDialogRequest& request) override;
+  std::optional<QString> ChooseFolder(const platform::FolderDialogRequest& request) override;
+
+  std::vector<platform::FileDialogRequest> files;
+  std::vector<platform::FolderDialogRequest> folders;
+
+ private:
+  std::optional<QString> next();
+  struct Answer {
+    bool chosen;
+    QString path;
+  };
+  std::deque<Answer> answers_;
 };
 
 }  // namespace testsupport

@@ -1,0 +1,47 @@
+#pragma once
+// The open, save and folder dialogs as one service. The default shows Qt's
+// dialogs; tests install a scripted service that records each request and
+// answers it, so a command that asks for a file runs headless.
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+struct FileDialogRequest {
+  enum Kind { Open, Save };
+  Kind kind = Open;
+  QString title;        // empty = the dialog's own title
+  QString filter;       // pairs "text|pattern|text|pattern", e.g. "Options-Projekt (*.opr)|*.opr"
+  QString defaultExt;   // without the dot; appended to a chosen name that has no extension
+  QString fileName;     // proposed file name or path
+  QString initialDir;
+  bool overwritePrompt = false;  // a save dialog asks before an existing file is chosen
+};
+
+struct FolderDialogRequest {
+  QString title;
+  QString initialDir;
+};
+
+class FileDialogService {
+ public:
+  virtual ~FileDialogService() = default;
+  // The chosen path, or nothing when the user cancelled.
+  virtual std::optional<QString> ChooseFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> ChooseFolder(const FolderDialogRequest& request) = 0;
+};
+
+std::optional<QString> ChooseFile(const FileDialogRequest& request);
+std::optional<QString> ChooseFolder(const FolderDialogRequest& request);
+
+// Installs `service` (not owned); nullptr restores the Qt dialogs.
+void SetFileDialogService(FileDialogService* service);
+
+// "text|*.a|text2|*.b;*.c" in Qt's form "text (*.a);;text2 (*.b *.c)". A text that
+// already shows its pattern in brackets is kept as it is.
+QString QtNameFilters(const QString& filter);
+
+// `path` with ".ext" appended when its file name has no extension and ext is not empty.
+QString WithDefaultExt(const QString& path, const QString& ext);
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/floattext.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+QString FormatFixed(double value, int decimals) {
+  if (std::isnan(value)) return QStringLiteral("NAN");
+  if (std::isinf(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+  decimals = std::clamp(decimals, 0, 18);
+
+  // 15 significant digits d0.d1...d14 times 10^exp.
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+  std::string digits;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') digits.push_back(*p);
+  }
+  const int exp = std::atoi(p + 1);
+
+  // Digit string of the integer part and `decimals` fraction digits, then round
+  // on the first dropped digit (half away from zero).
+  int point = exp + 1;  // digits before the decimal point
+  std::string body;
+  if (point <= 0) {
+    body.assign(static_cast<size_t>(1 - point), '0');  // "0" and the leading fraction zeros
+    body += digits;
+    point = 1;
+  } else {
+    body = digits;
+    if (static_cast<int>(body.size()) < point) body.append(static_cast<size_t>(point) - body.size(), '0');
+  }
+  const size_t keep = static_cast<size_t>(point + decimals);
+  if (body.size() < keep + 1) body.append(keep + 1 - body.size(), '0');
+  const bool roundUp = body[keep] >= '5';
+  body.resize(keep);
+  if (roundUp) {
+    int i = static_cast<int>(keep) - 1;
+    for (; i >= 0; --i) {
+      if (body[static_cast<size_t>(i)] == '9') {
+        body[static_cast<size_t>(i)] = '0';
+      } else {
+        ++body[static_cast<size_t>(i)];
+        break;
+      }
+    }
+    if (i < 0) {
+      body.insert(body.begin(), '1');
+      ++point;
+    }
+  }
+  // Leading zeros of the integer part go, one stays.
+  size_t lead = 0;
+  while (static_cast<int>(lead) < point - 1 && body[lead] == '0') ++lead;
+  body.erase(0, lead);
+  point -= static_cast<int>(lead);
+
+  const bool zero = body.find_first_not_of('0') == std::string::npos;
+  QString text = (value < 0 && !zero) ? QStringLiteral("-") : QString();
+  text += QString::fromLatin1(body.data(), point);
+  if (decimals > 0) {
+    text += QLocale().decimalPoint();
+    text += QString::fromLatin1(body.data() + point, decimals);
+  }
+  return text;
+}
+
+std::optional<double> ParseFloat(const QString& text) {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::RejectGroupSeparator);
+  bool ok = false;
+  const double value = locale.toDouble(text.trimmed(), &ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+// Label, single-line edit, and memo with its Lines.
+#include <QStringList>
+
+#include "vcl/control.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace vcl {
+
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TComponent* owner);
+  QString Caption() const;
+  void SetCaption(const QString& caption);  // shown as it stands ("&" included)
+  void SetWordWrap(bool wrap);
+  void SetAlignment(Qt::Alignment alignment);
+
+ private:
+  QLabel* Label() const;
+};
+
+class TEdit : public TWinControl {
+ public:
+  explicit TEdit(TComponent* owner);
+  QString Text() const;
+  void SetText(const QString& text);  // fires OnChange when the text changes
+  bool ReadOnly() const;
+  void SetReadOnly(bool readOnly);
+
+  TNotifyEvent OnChange;  // every change of the text, typed or set by code
+
+ private:
+  QLineEdit* Edit() const;
+};
+
+class TMemo;
+
+// The lines of a memo. An index outside the list throws vcl::Exception.
+class TStrings {
+ public:
+  explicit TStrings(TMemo& memo) : memo_(memo) {}
+  int Count() const;
+  QString Get(int index) const;
+  void Set(int index, const QString& text);
+  void Insert(int index, const QString& text);  // 0..Count()
+  void Delete(int index);
+  void Add(const QString& text);
+  void Clear();
+  QString Text() const;  // the lines, each ended by a line break
+
+ private:
+  QStringList Read() const;
+  void Write(const QStringList& lines);
+  static void Check(int index, int limit);
+  TMemo& memo_;
+};
+
+class TMemo : public TWinControl {
+ public:
+  explicit TMemo(TComponent* owner);
+  TStrings& Lines() { return lines_; }
+  void SetWordWrap(bool wrap);
+  void Repaint();
+
+ private:
+  friend class TStrings;
+  QPlainTextEdit* Editor() const;
+  TStrings lines_;
+};
+
+}  // namespace vcl
