@@ -1,0 +1,114 @@
+#include "installer/copy_file.h"
+
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "installer/progress_status.h"
+#include "platform/cursor.h"
+#include "platform/messagebox.h"
+
+namespace installer {
+
+StatusField ProgressStatus;
+
+namespace {
+
+QString StatusText(const QString& source, const QString& dest) {
+  return QStringLiteral("Copy ") + source + QStringLiteral("\r to \r") + dest + QStringLiteral("...");
+}
+
+void ShowCopyError(const QString& source, const QString& dest) {
+  platform::MessageBox(QStringLiteral("Error while copying the file \r\n") + source + QStringLiteral("\r\n to \r\n") +
+                           dest +
+                           QStringLiteral(" ! This probably means that the program is still running. "
+                                          "Terminate the program or restart your computer."),
+                       QString(), platform::MB_OK | platform::MB_ICONINFORMATION | platform::MB_TASKMODAL);
+}
+
+int OpenPath(const QString& path, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// The path names the file that is open as `fd` (the same file, or a link to it).
+bool SameFile(int fd, const QString& path) {
+  struct stat open {};
+  struct stat named {};
+  return ::fstat(fd, &open) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+bool IsFolder(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A new file is readable and writable for all, as umask allows; it is executable
+// where the source is, so an installed program can be started.
+mode_t NewFileMode(int sourceFd) {
+  struct stat st {};
+  const mode_t exec = ::fstat(sourceFd, &st) == 0 ? (st.st_mode & 0111) : 0;
+  return 0666 | exec;
+}
+
+// Writes all `size` bytes; a short write is continued, not taken as the end.
+bool WriteAll(int fd, const char* data, ssize_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size_t(size));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    size -= written;
+  }
+  return true;
+}
+
+bool CopyBlocks(int source, int dest) {
+  char buffer[kCopyBlockBytes];
+  for (;;) {
+    const ssize_t got = ::read(source, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!WriteAll(dest, buffer, got)) return false;
+  }
+}
+
+bool Copy(const QString& sourceFile, const QString& destFile) {
+  const int source = OpenPath(sourceFile, O_RDONLY);
+  if (source < 0) return false;
+  // A folder opens here but is no file to copy; and creating the destination must
+  // not empty the source itself.
+  if (IsFolder(source) || SameFile(source, destFile)) {
+    ::close(source);
+    return false;
+  }
+  const int dest = OpenPath(destFile, O_RDWR | O_CREAT | O_TRUNC, NewFileMode(source));
+  if (dest < 0) {
+    ::close(source);
+    return false;
+  }
+  bool ok = CopyBlocks(source, dest);
+  ok = ::close(source) == 0 && ok;
+  ok = ::close(dest) == 0 && ok;
+  return ok;
+}
+
+}  // namespace
+
+void CopyOneFile(const QString& SourceFile, const QString& DestFile) {
+  ProgressStatus.SetText(StatusText(SourceFile, DestFile));
+  platform::SetWaitCursor();
+  const bool copied = Copy(SourceFile, DestFile);
+  // Back to the arrow on every road: the override would otherwise stay over the error box.
+  platform::SetArrowCursor();
+  if (!copied) ShowCopyError(SourceFile, DestFile);
+}
+
+}  // namespace installer

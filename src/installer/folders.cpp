@@ -1,0 +1,34 @@
+#include "installer/folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/specialfolder.h"
+#include "settings/special_folder_path.h"
+
+namespace installer {
+namespace {
+
+// Everything up to and including the last "/"; empty for a plain name.
+QString FolderPart(const QString& path) { return path.left(path.lastIndexOf('/') + 1); }
+
+}  // namespace
+
+bool DirExists(const QString& Path) { return !Path.isEmpty() && QFileInfo(Path).isDir(); }
+
+bool ForceDirs(const QString& Path) {
+  if (Path.isEmpty()) return false;
+  QString path = Path;
+  if (path.endsWith('/')) path.chop(1);
+  // The root (what remains of "/") stands where a bare drive would.
+  if (path.isEmpty() || DirExists(path) || FolderPart(path) == path) return true;
+  return ForceDirs(FolderPart(path)) && QDir().mkdir(path);
+}
+
+QString GetAppDataFolder() {
+  QString folder = settings::GetSpecialFolderPath(platform::CSIDL_APPDATA).path;
+  if (!folder.isEmpty() && !folder.endsWith('/')) folder += '/';
+  return folder;
+}
+
+}  // namespace installer

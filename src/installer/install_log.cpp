@@ -1,0 +1,144 @@
+#include "installer/install_log.h"
+
+#include <QFile>
+#include <optional>
+
+#include "installer/install_state.h"
+#include "platform/ansi_codepage.h"
+#include "platform/registry.h"
+
+namespace installer {
+namespace {
+
+constexpr char kHeader[] = "Velmora Wendrel 2.0 - Install.log";
+constexpr char kProgrammePrefix[] = "C:\\PROGRAMME\\";
+constexpr qsizetype kProgrammePrefixSize = sizeof kProgrammePrefix - 1;  // 13
+constexpr char kCtrlZ = 26;
+
+// Lines of ANSI text: each ends at a line feed, a carriage return right before it is
+// dropped too; a Ctrl-Z ends the text.
+class LineReader {
+ public:
+  explicit LineReader(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf(kCtrlZ);
+    data_ = end < 0 ? bytes : bytes.left(end);
+  }
+
+  bool AtEnd() const { return pos_ >= data_.size(); }
+
+  // The next line; at the end an empty one.
+  QByteArray Next() {
+    if (AtEnd()) return {};
+    qsizetype lf = data_.indexOf('\n', pos_);
+    const qsizetype next = lf < 0 ? data_.size() : lf + 1;
+    if (lf < 0) lf = data_.size();
+    qsizetype stop = lf;
+    if (stop > pos_ && data_[stop - 1] == '\r' && lf < data_.size()) --stop;
+    QByteArray line = data_.mid(pos_, stop - pos_);
+    pos_ = next;
+    return line;
+  }
+
+ private:
+  QByteArray data_;
+  qsizetype pos_ = 0;
+};
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The count line as a 32-bit signed number: leading blanks, an optional sign, then
+// decimal digits or hexadecimal ones after "$", "x", "X", "0x" or "0X", and nothing
+// else. Only 0 to 200 is of use, so any larger magnitude is simply out of range.
+std::optional<int> ConvertCount(const QByteArray& line) {
+  qsizetype i = 0;
+  while (i < line.size() && line[i] == ' ') ++i;
+  bool negative = false;
+  if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
+  int base = 10;
+  if (i < line.size() && (line[i] == '$' || line[i] == 'x' || line[i] == 'X')) {
+    base = 16;
+    ++i;
+  } else if (i + 1 < line.size() && line[i] == '0' && (line[i + 1] == 'x' || line[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i >= line.size()) return std::nullopt;
+  qint64 value = 0;
+  for (; i < line.size(); ++i) {
+    const int digit = HexDigit(line[i]);
+    if (digit < 0 || digit >= base) return std::nullopt;
+    value = std::min<qint64>(value * base + digit, qint64(1) << 40);
+  }
+  return negative ? -int(std::min<qint64>(value, 1000)) : int(std::min<qint64>(value, 1000));
+}
+
+QString FolderOf(const QString& programFile) {
+  const qsizetype slash = programFile.lastIndexOf('/');
+  QString folder = programFile.left(slash + 1);
+  if (!folder.endsWith('/')) folder += '/';
+  return folder;
+}
+
+QString WithSlash(QString folder) {
+  if (!folder.isEmpty() && !folder.endsWith('/')) folder += '/';
+  return folder;
+}
+
+}  // namespace
+
+bool ParseInstallLog(const QByteArray& bytes, const std::function<QString()>& baseFolder) {
+  LineReader in(bytes);
+  if (in.Next() != kHeader) return false;
+  in.Next();
+  ProductName = platform::AnsiToUnicode(in.Next()).left(kDisplayTextUnits);
+  QString folder = platform::AnsiToUnicode(in.Next());
+  // Upper case of a to z only: the prefix is plain ASCII.
+  if (folder.left(kProgrammePrefixSize).toLatin1().toUpper() == kProgrammePrefix) folder.remove(0, kProgrammePrefixSize);
+  ProductFolder = folder;
+  DefaultDestination = (baseFolder() + LocalSeparators(ProductFolder)).left(kDisplayTextUnits);
+  StartMenuGroup = platform::AnsiToUnicode(in.Next());
+  in.Next();
+  const auto count = ConvertCount(in.Next());
+  if (!count || *count < 0 || *count > kMaxInstallFiles) return false;
+  FileCount = std::uint16_t(*count);
+  for (int i = 0; i < FileCount; ++i) {
+    InstallFileEntry& entry = InstallFileTable[size_t(i)];
+    for (QByteArray* field : {&entry.Name, &entry.Target}) {
+      if (in.AtEnd()) return false;
+      *field = in.Next().left(kEntryBytes);
+      if (in.AtEnd()) return false;  // at least one more byte must follow every entry line
+    }
+  }
+  return true;
+}
+
+bool ReadInstallLog(const QString& programFile) {
+  ResetInstallState();
+  SetupDir = FolderOf(programFile);
+  QFile file(SetupDir + QStringLiteral("Install.log"));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return false;
+  return ParseInstallLog(bytes, GetProgramBaseFolder);
+}
+
+QString GetProgramBaseFolder() {
+  QString base = kFallbackBaseFolder;
+  platform::Registry machine(platform::HKEY_LOCAL_MACHINE);
+  platform::Registry user(platform::HKEY_CURRENT_USER);
+  if (machine.OpenKey(QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion"), false)) {
+    base = WithSlash(machine.ReadString(QStringLiteral("ProgramFilesDir")));
+    InstallMode = TInstallMode::MachineWide;
+  } else if (user.OpenKey(QStringLiteral("Volatile Environment"), false)) {
+    base = WithSlash(user.ReadString(QStringLiteral("APPDATA")));
+    InstallMode = TInstallMode::PerUser;
+  }
+  return base;
+}
+
+}  // namespace installer

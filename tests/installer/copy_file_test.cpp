@@ -1,0 +1,115 @@
+#include "installer/copy_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "installer/progress_status.h"
+#include "sandbox.h"
+#include "scripted_services.h"
+
+using namespace installer;
+
+namespace {
+
+QByteArray Pattern(qsizetype size) {
+  QByteArray bytes(size, Qt::Uninitialized);
+  for (qsizetype i = 0; i < size; ++i) bytes[i] = char((i * 7 + i / 4096) & 0xFF);
+  return bytes;
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray Read(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QString ErrorText(const QString& source, const QString& dest) {
+  return "Error while copying the file \r\n" + source + "\r\n to \r\n" + dest +
+         " ! This probably means that the program is still running. Terminate the program or restart your computer.";
+}
+
+class CopyOneFileTest : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return box_.root() + "/" + name; }
+  testsupport::Sandbox box_;
+  testsupport::ScriptedMessageBoxes boxes_;
+};
+
+}  // namespace
+
+TEST_F(CopyOneFileTest, CopiesEveryBlockAndShowsItsStatus) {
+  for (const qsizetype size : {0, 1, 4095, 4096, 4097, 3 * 4096, 100000}) {
+    SCOPED_TRACE(size);
+    Write(path("src"), Pattern(size));
+    std::vector<QString> seen;
+    ProgressStatus.Bind([&](const QString& text) { seen.push_back(text); });
+    CopyOneFile(path("src"), path("dst"));
+    ProgressStatus.Bind({});
+    EXPECT_EQ(Read(path("dst")), Pattern(size));
+    EXPECT_EQ(seen, std::vector<QString>{"Copy " + path("src") + "\r to \r" + path("dst") + "..."});
+    EXPECT_EQ(ProgressStatus.Text(), seen.back());
+  }
+  EXPECT_TRUE(boxes_.shown().empty());
+}
+
+TEST_F(CopyOneFileTest, ReplacesTheWholeDestinationAndKeepsTheProgramExecutable) {
+  Write(path("dst"), Pattern(10000));
+  Write(path("src"), "short");
+  ASSERT_TRUE(QFile::setPermissions(path("src"), QFile::permissions(path("src")) | QFile::ExeOwner));
+  CopyOneFile(path("src"), path("new"));
+  CopyOneFile(path("src"), path("dst"));
+  EXPECT_EQ(Read(path("dst")), "short");
+  struct stat st {};
+  ASSERT_EQ(stat(QFile::encodeName(path("new")).constData(), &st), 0);
+  EXPECT_TRUE(st.st_mode & S_IXUSR);
+  EXPECT_TRUE(boxes_.shown().empty());
+}
+
+TEST_F(CopyOneFileTest, FailuresShowTheErrorBoxAndLeaveTheDestination) {
+  Write(path("src"), "data");
+  Write(path("kept"), "old contents");
+  QDir().mkdir(path("folder"));
+  const struct {
+    QString source;
+    QString dest;
+    const char* why;
+  } cases[] = {
+      {path("missing"), path("dst"), "source missing"},
+      {path("src"), path("nofolder/dst"), "destination folder missing"},
+      {path("src"), path("folder"), "destination is a folder"},
+      {path("folder"), path("kept"), "source is a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    boxes_.clear();
+    CopyOneFile(c.source, c.dest);
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].text, ErrorText(c.source, c.dest));
+    EXPECT_EQ(boxes_.shown()[0].caption, "");
+    EXPECT_EQ(boxes_.shown()[0].flags, platform::MB_OK | platform::MB_ICONINFORMATION | platform::MB_TASKMODAL);
+  }
+  EXPECT_FALSE(QFile::exists(path("dst")));
+  EXPECT_FALSE(QDir(path("nofolder")).exists());
+  EXPECT_EQ(Read(path("kept")), "old contents");
+}
+
+TEST_F(CopyOneFileTest, OneFileUnderTwoNamesIsNeverEmptied) {
+  Write(path("src"), Pattern(5000));
+  ASSERT_TRUE(QFile::link(path("src"), path("symlink")));
+  ASSERT_EQ(::link(QFile::encodeName(path("src")).constData(), QFile::encodeName(path("hardlink")).constData()), 0);
+  for (const QString& dest : {path("src"), path("./src"), path("symlink"), path("hardlink")}) {
+    SCOPED_TRACE(dest.toStdString());
+    boxes_.clear();
+    CopyOneFile(path("src"), dest);
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].text, ErrorText(path("src"), dest));
+    EXPECT_EQ(Read(path("src")), Pattern(5000));
+  }
+}
