@@ -112,10 +112,7 @@ void SaveDictionary() {
   file.write(counts, sizeof counts);
   Dictionary->First();
   while (Dictionary->WhileNext()) {
-    for (const char16_t* column : CurrentEntry->columns) {
-      const std::u16string_view text = WideText(column);
-      WriteWideString(file, QStringView(text.data(), static_cast<qsizetype>(text.size())));
-    }
+    for (const char16_t* column : CurrentEntry->columns) WriteWideString(file, WideView(column));
   }
   file.close();
   const QString path = SettingsFolder(true) + kDictionaryFile;

@@ -10,14 +10,11 @@
 namespace translation {
 namespace {
 
-bool SameText(const char16_t* buffer, QStringView key) {
-  return WideText(buffer) == std::u16string_view(key.utf16(), static_cast<std::size_t>(key.size()));
-}
+bool SameText(const char16_t* buffer, QStringView key) { return WideView(buffer) == key; }
 
 // The translation without what surrounds it: blanks, tabs, line breaks and the
 // other control units up to U+0020.
-QStringView TrimmedTranslation(std::u16string_view t) {
-  QStringView view(t.data(), static_cast<qsizetype>(t.size()));
+QStringView TrimmedTranslation(QStringView view) {
   while (!view.isEmpty() && view.front().unicode() <= 0x20) view = view.sliced(1);
   while (!view.isEmpty() && view.back().unicode() <= 0x20) view.chop(1);
   return view;
@@ -61,8 +58,8 @@ QString TranslateText(const QString& text) {
       return text;
     }
     Dictionary->GetObject(static_cast<std::uint32_t>(row));
-    const std::u16string_view t = WideText(CurrentEntry->columns[language]);
-    if (t.empty()) return text;
+    const QStringView t = WideView(CurrentEntry->columns[language]);
+    if (t.isEmpty()) return text;
     QString result(lead, u' ');
     result += TrimmedTranslation(t);
     result += QString(trail, u' ');

@@ -1,6 +1,7 @@
 #pragma once
 // Zero-terminated UTF-16 text buffers, one per dictionary text, owned by
 // whoever stores their address (the engine's rows and keys, the editor).
+#include <QString>
 #include <QStringView>
 #include <cstddef>
 #include <string_view>
@@ -22,5 +23,12 @@ void FreeWideBuffer(char16_t* buffer);
 inline std::u16string_view WideText(const char16_t* buffer) {
   return buffer != nullptr ? std::u16string_view(buffer) : std::u16string_view();
 }
+inline QStringView WideView(const char16_t* buffer) {
+  const std::u16string_view text = WideText(buffer);
+  return QStringView(text.data(), static_cast<qsizetype>(text.size()));
+}
+// As a QString, unit for unit (QString::fromUtf16 would take a leading U+FEFF or
+// U+FFFE for a byte-order mark).
+inline QString WideString(const char16_t* buffer) { return WideView(buffer).toString(); }
 
 }  // namespace translation

@@ -99,9 +99,7 @@ void DictionaryTest::Load(const QByteArray& bytes) {
 }
 
 QString DictionaryTest::Column(std::uint32_t r, int k) const {
-  const std::u16string_view text =
-      translation::WideText(translation::Dictionary->items(r)->columns[static_cast<std::size_t>(k)]);
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  return translation::WideString(translation::Dictionary->items(r)->columns[static_cast<std::size_t>(k)]);
 }
 
 }  // namespace translationtest

@@ -15,7 +15,7 @@ namespace translationtest {
 
 using Rows = std::vector<std::vector<QString>>;
 
-inline QString U(const char16_t* text) { return QString::fromUtf16(text); }
+inline QString U(const char16_t* text) { return QStringView(text).toString(); }
 
 QByteArray Int32(qint32 value);
 QByteArray Element(const QString& text);

@@ -14,8 +14,7 @@ std::vector<QString> BucketKeys(int b) {
   std::vector<QString> keys;
   auto& bucket = *Buckets[static_cast<std::size_t>(b)];
   for (std::uint32_t i = 0; i < bucket.count; ++i) {
-    const std::u16string_view key = WideText(bucket.items(i)->key);
-    keys.push_back(QString::fromUtf16(key.data(), static_cast<qsizetype>(key.size())));
+    keys.push_back(WideString(bucket.items(i)->key));
   }
   return keys;
 }
@@ -34,12 +33,14 @@ TEST_F(DictionaryIndexTest, BucketIsTheLowByteOfTheFirstUnitAndKeysSortByUnsigne
 }
 
 TEST_F(DictionaryIndexTest, SameFirstByteDifferentUnitsShareABucketButNotAMatch) {
-  Load(Rows{{"Apfel", "apple"}, {U(u"\u0141\u00f3d\u017a"), "Lodz"}});
+  Load(Rows{{"Apfel", "apple"}, {U(u"\u0141\u00f3d\u017a"), "Lodz"}, {U(u"\uFEFFKauf"), "bom"}});
   EXPECT_EQ(Buckets[0x41]->count, 2u);
+  EXPECT_EQ(TranslateText(U(u"\uFEFFKauf")), "bom");  // a leading U+FEFF is a unit like any other
+  EXPECT_EQ(Dictionary->count, 3u);
   EXPECT_EQ(TranslateText(U(u"\u0141\u00f3d\u017a")), "Lodz");
   EXPECT_EQ(TranslateText("Apfel"), "apple");
   EXPECT_EQ(TranslateText(U(u"\u0141pfel")), U(u"\u0141pfel"));  // added, not taken for Apfel
-  EXPECT_EQ(Dictionary->count, 3u);
+  EXPECT_EQ(Dictionary->count, 4u);
 }
 
 TEST_F(DictionaryIndexTest, RowWithLeadingBlankIsIndexedButNeverFound) {
