@@ -22,6 +22,18 @@ std::u16string_view KeyAt(int b, std::int32_t index) {
   return WideText(Buckets[static_cast<std::size_t>(b)]->items(static_cast<std::uint32_t>(index))->key);
 }
 
+// Releases every index entry with its key copy, and the buckets themselves.
+void FreeIndex() {
+  for (auto& bucket : Buckets) {
+    if (bucket == nullptr) continue;
+    bucket->First();
+    while (bucket->WhileNext()) FreeWideBuffer(CurrentBucketEntry->key);
+    delete bucket;
+    bucket = nullptr;
+  }
+  CurrentBucketEntry = nullptr;
+}
+
 }  // namespace
 
 void UseSettings(const settings::LanguageSettings* owner) { g_owner = owner; }
@@ -38,6 +50,7 @@ void CreateDictionary() {
 }
 
 void IndexDictionary() {
+  FreeIndex();
   for (auto& bucket : Buckets) bucket = new TDynaArrayOf<BucketEntry>(&CurrentBucketEntry);
   Dictionary->First();
   while (Dictionary->WhileNext()) {
@@ -90,14 +103,7 @@ void SortBucket(int b, std::int32_t lo, std::int32_t hi) {
 }
 
 void FreeDictionary() {
-  for (auto& bucket : Buckets) {
-    if (bucket == nullptr) continue;
-    bucket->First();
-    while (bucket->WhileNext()) FreeWideBuffer(CurrentBucketEntry->key);
-    delete bucket;
-    bucket = nullptr;
-  }
-  CurrentBucketEntry = nullptr;
+  FreeIndex();
   if (Dictionary != nullptr) {
     Dictionary->First();
     while (Dictionary->WhileNext()) {

@@ -48,7 +48,7 @@ void SortBucket(int b, std::int32_t lo, std::int32_t hi);
 
 // Steps of LoadDictionary, for callers that fill the rows themselves.
 void CreateDictionary();  // empty Dictionary, no buckets yet
-void IndexDictionary();   // the 256 buckets over the rows, sorted
+void IndexDictionary();   // the 256 buckets over the rows, sorted; an old index is released first
 
 // Frees every row, key and container (tests, tools, the end of the program).
 void FreeDictionary();

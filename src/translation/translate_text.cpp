@@ -10,7 +10,16 @@
 namespace translation {
 namespace {
 
-bool SameText(const char16_t* buffer, QStringView key) { return WideView(buffer) == key; }
+// Unit for unit against the zero-terminated key copy, stopping at the first
+// difference (the scan's inner loop; no length is taken first).
+bool SameText(const char16_t* buffer, QStringView key) {
+  if (buffer == nullptr) return key.isEmpty();
+  const char16_t* units = key.utf16();
+  for (qsizetype i = 0; i < key.size(); ++i) {
+    if (buffer[i] != units[i] || buffer[i] == u'\0') return false;
+  }
+  return buffer[key.size()] == u'\0';
+}
 
 // The translation without what surrounds it: blanks, tabs, line breaks and the
 // other control units up to U+0020.

@@ -80,6 +80,18 @@ TEST_F(DictionaryIndexTest, LargeBucketSortsWithoutDeepRecursion) {
   EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
 }
 
+// The editor deletes a row and builds the index anew; the old entries are released.
+TEST_F(DictionaryIndexTest, RebuildFollowsTheRowsAsTheyAreNow) {
+  Load(Rows{{"Kauf", "Buy"}, {"Put", "put"}});
+  for (char16_t* column : Dictionary->items(0)->columns) FreeWideBuffer(column);
+  Dictionary->Delete(0);
+  IndexDictionary();
+  EXPECT_EQ(Buckets['K']->count, 0u);
+  ASSERT_EQ(Buckets['P']->count, 1u);
+  EXPECT_EQ(Buckets['P']->items(0)->row, 0);
+  EXPECT_EQ(TranslateText("Put"), "put");
+}
+
 TEST(CopyToWideBuffer, ZeroTerminatedCopyOfTheText) {
   char16_t* buffer = nullptr;
   CopyToWideBuffer(&buffer, u"abc");

@@ -1,0 +1,116 @@
+// Dictionary figures: loading a 100000-row file of 30 columns, 1,000,000 lookups of
+// texts the dictionary holds, and saving 2000 rows. Files go to a temporary
+// settings folder.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <vector>
+
+#include "settings/language_settings.h"
+#include "translation/dictionary.h"
+#include "translation/dictionary_file.h"
+#include "translation/translate_text.h"
+
+namespace {
+
+QTemporaryDir& SettingsRoot() {
+  static QTemporaryDir root;
+  static const bool set = qputenv("XDG_DATA_HOME", root.path().toLocal8Bit());
+  (void)set;
+  return root;
+}
+
+settings::LanguageSettings& Owner() {
+  static settings::LanguageSettings owner;
+  owner.language = 1;
+  translation::UseSettings(&owner);
+  return owner;
+}
+
+// German-looking keys that start with letters spread like a real word list.
+QString Key(int row) {
+  static const char16_t kFirst[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÄÖÜäöü";
+  const QChar first(kFirst[row % (sizeof kFirst / sizeof kFirst[0] - 1)]);
+  return QString(first) + QStringLiteral("ext der Zeile %1").arg(row);
+}
+
+void AppendInt32(QByteArray& out, qint32 value) {
+  char bytes[4];
+  qToLittleEndian<qint32>(value, bytes);
+  out.append(bytes, 4);
+}
+
+void AppendText(QByteArray& out, const QString& text) {
+  AppendInt32(out, static_cast<qint32>(text.size()));
+  for (QChar c : text) {
+    char unit[2];
+    qToLittleEndian<quint16>(c.unicode(), unit);
+    out.append(unit, 2);
+  }
+}
+
+// Writes a dictionary of `rows` rows with all 30 columns filled.
+void WriteDictionary(int rows) {
+  QByteArray out;
+  AppendInt32(out, translation::kColumns);
+  AppendInt32(out, rows);
+  for (int r = 0; r < rows; ++r) {
+    AppendText(out, Key(r));
+    for (int k = 1; k < translation::kColumns; ++k) AppendText(out, QStringLiteral("Sprache %1 Zeile %2").arg(k).arg(r));
+  }
+  QFile file(translation::SettingsFolder(true) + translation::kDictionaryFile);
+  file.open(QIODevice::WriteOnly);
+  file.write(out);
+}
+
+void LoadFresh(int rows) {
+  SettingsRoot();
+  Owner();
+  WriteDictionary(rows);
+  translation::LoadDictionary();
+}
+
+}  // namespace
+
+static void BM_LoadDictionary100000x30(benchmark::State& state) {
+  SettingsRoot();
+  Owner();
+  WriteDictionary(100000);
+  for (auto _ : state) {
+    translation::LoadDictionary();
+    benchmark::DoNotOptimize(translation::Dictionary->count);
+    state.PauseTiming();
+    translation::FreeDictionary();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_LoadDictionary100000x30)->Unit(benchmark::kMillisecond);
+
+// 1,000,000 lookups of texts the dictionary holds, cycling through all rows.
+static void BM_Lookup1000000(benchmark::State& state) {
+  const auto rows = static_cast<int>(state.range(0));
+  LoadFresh(rows);
+  std::vector<QString> texts;
+  for (int r = 0; r < rows; ++r) texts.push_back(Key(r));
+  for (auto _ : state) {
+    qsizetype total = 0;
+    for (int i = 0; i < 1000000; ++i) total += translation::TranslateText(texts[static_cast<std::size_t>(i % rows)]).size();
+    benchmark::DoNotOptimize(total);
+  }
+  if (translation::Dictionary->count != static_cast<std::uint32_t>(rows)) state.SkipWithError("a text was added");
+  translation::FreeDictionary();
+  state.SetItemsProcessed(state.iterations() * 1000000);
+}
+BENCHMARK(BM_Lookup1000000)->Arg(500)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+static void BM_SaveDictionary2000(benchmark::State& state) {
+  LoadFresh(2000);
+  for (auto _ : state) translation::SaveDictionary();
+  translation::FreeDictionary();
+  state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(BM_SaveDictionary2000)->Unit(benchmark::kMillisecond);
