@@ -1,0 +1,241 @@
+#include <QAction>
+#include <QDateEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "scripted_services.h"
+#include "vcl/checks.h"
+#include "vcl/containers.h"
+#include "vcl/datetimepicker.h"
+#include "vcl/dialogs.h"
+#include "vcl/form.h"
+#include "vcl/listview.h"
+#include "vcl/menus.h"
+#include "vcl/textcontrols.h"
+#include "vcl/timer.h"
+
+using namespace vcl;
+
+TEST(RadioButton, CheckedByCodeClicksOnlyWhenItWasNotCheckedAndGroupsByParent) {
+  TForm form(nullptr);
+  auto* action = new TGroupBox(&form);
+  action->SetParent(&form);
+  auto* type = new TGroupBox(&form);
+  type->SetParent(&form);
+  auto* longCheck = new TRadioButton(&form);
+  auto* shortCheck = new TRadioButton(&form);
+  auto* callCheck = new TRadioButton(&form);
+  longCheck->SetParent(action);
+  shortCheck->SetParent(action);
+  callCheck->SetParent(type);
+  std::vector<QString> clicks;
+  longCheck->OnClick = [&](TComponent*) { clicks.push_back("long"); };
+  shortCheck->OnClick = [&](TComponent*) { clicks.push_back("short"); };
+  callCheck->OnClick = [&](TComponent*) { clicks.push_back("call"); };
+
+  longCheck->SetChecked(true);
+  callCheck->SetChecked(true);
+  longCheck->SetChecked(true);  // already checked: no click
+  shortCheck->SetChecked(true);
+  EXPECT_FALSE(longCheck->Checked());
+  EXPECT_TRUE(callCheck->Checked());  // another parent, another group
+  EXPECT_EQ(clicks, (std::vector<QString>{"long", "call", "short"}));
+
+  // The user's click on the checked one does nothing; on the other it clicks.
+  longCheck->SetBounds(0, 20, 150, 20);
+  shortCheck->SetBounds(0, 40, 150, 20);
+  form.Show();
+  clicks.clear();
+  QTest::mouseClick(shortCheck->Widget(), Qt::LeftButton, {}, QPoint(6, 10));
+  QTest::mouseClick(longCheck->Widget(), Qt::LeftButton, {}, QPoint(6, 10));
+  EXPECT_EQ(clicks, std::vector<QString>{"long"});
+  EXPECT_FALSE(shortCheck->Checked());
+
+  longCheck->SetChecked(false);  // code may uncheck the last one of a group
+  EXPECT_FALSE(longCheck->Checked());
+  EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST(CheckBox, ClickOnEveryChangeOfTheCheck) {
+  TForm form(nullptr);
+  auto* check = new TCheckBox(&form);
+  check->SetParent(&form);
+  int clicks = 0;
+  check->OnClick = [&](TComponent*) { ++clicks; };
+  check->SetBounds(0, 0, 150, 20);
+  form.Show();
+  check->SetChecked(true);
+  check->SetChecked(true);
+  QTest::mouseClick(check->Widget(), Qt::LeftButton, {}, QPoint(6, 10));
+  EXPECT_FALSE(check->Checked());
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST(DateTimePicker, CodeSetsSilentlyAndTheUserEditsTheDateKeepingTheTime) {
+  TForm form(nullptr);
+  auto* picker = new TDateTimePicker(&form);
+  picker->SetParent(&form);
+  int changes = 0;
+  picker->OnChange = [&](TComponent*) { ++changes; };
+  const double value = platform::EncodeDateTime(QDate(2024, 3, 15), QTime(14, 30));
+  picker->SetDateTime(value);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(picker->DateTime(), value);
+
+  auto* edit = static_cast<QDateEdit*>(picker->Widget());
+  edit->setDate(QDate(2024, 4, 1));  // what the user's edit does to the widget
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(platform::DateOf(picker->DateTime()), QDate(2024, 4, 1));
+  EXPECT_EQ(platform::TimeOf(picker->DateTime()), QTime(14, 30));
+}
+
+TEST(Menu, RadioMarksByCodeRunNoClickAndAClickLeavesTheMarkToTheHandler) {
+  TForm form(nullptr);
+  auto* menu = new TMainMenu(&form);
+  form.SetMenu(menu);
+  auto* sprache = new TMenuItem(&form);
+  sprache->SetCaption("Sprache");
+  menu->Add(sprache);
+  auto* deutsch = new TMenuItem(&form);
+  deutsch->SetCaption("Deutsch");
+  deutsch->SetRadioItem(true);
+  auto* english = new TMenuItem(&form);
+  english->SetCaption("English");
+  english->SetRadioItem(true);
+  auto* separator = new TMenuItem(&form);
+  separator->SetCaption("-");
+  sprache->Add(deutsch);
+  sprache->Add(english);
+  sprache->Add(separator);
+  std::vector<QString> clicks;
+  deutsch->OnClick = [&](TComponent*) { clicks.push_back("Deutsch"); };
+  english->OnClick = [&](TComponent*) { clicks.push_back("English"); };
+
+  english->SetChecked(true);
+  deutsch->SetChecked(true);  // unchecks its group
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_FALSE(english->Checked());
+  EXPECT_TRUE(deutsch->Action()->isChecked());
+  EXPECT_FALSE(english->Action()->isChecked());
+  EXPECT_TRUE(separator->Action()->isSeparator());
+
+  english->Action()->trigger();  // the user's choice
+  EXPECT_EQ(clicks, std::vector<QString>{"English"});
+  EXPECT_FALSE(english->Checked());
+  EXPECT_FALSE(english->Action()->isChecked());
+  EXPECT_TRUE(deutsch->Action()->isChecked());
+
+  ASSERT_EQ(menu->MenuBar()->actions().size(), 1);
+  EXPECT_EQ(menu->MenuBar()->actions()[0]->text(), "Sprache");
+  EXPECT_EQ(sprache->Action()->menu(), sprache->Action()->menu());
+}
+
+TEST(Menu, ATopLevelItemWithoutChildrenIsACommandAndCaptionsShowThroughTheSetter) {
+  TForm form(nullptr);
+  auto* menu = new TMainMenu(&form);
+  form.SetMenu(menu);
+  auto* datei = new TMenuItem(&form);
+  auto* about = new TMenuItem(&form);
+  menu->Add(datei);
+  menu->Add(about);
+  auto* neu = new TMenuItem(&form);
+  datei->Add(neu);  // becomes a submenu after it was placed
+  datei->SetCaption("Datei");
+  about->SetCaption("Über");
+  neu->SetCaption("Neu");
+  neu->SetHint("Neues Projekt");
+  int aboutClicks = 0;
+  about->OnClick = [&](TComponent*) { ++aboutClicks; };
+
+  const QList<QAction*> bar = menu->MenuBar()->actions();
+  ASSERT_EQ(bar.size(), 2);
+  EXPECT_EQ(bar[0]->text(), "Datei");
+  ASSERT_NE(bar[0]->menu(), nullptr);
+  EXPECT_EQ(bar[0]->menu()->actions()[0]->text(), "Neu");
+  EXPECT_EQ(bar[0]->menu()->actions()[0]->statusTip(), "Neues Projekt");
+  EXPECT_EQ(bar[1]->text(), "Über");
+  bar[1]->trigger();
+  EXPECT_EQ(aboutClicks, 1);
+  delete neu;
+  EXPECT_EQ(datei->Count(), 0);
+}
+
+TEST(ListView, RowsColumnsSelectionAndDoubleClick) {
+  TForm form(nullptr);
+  auto* list = new TListView(&form);
+  list->SetParent(&form);
+  list->SetBounds(0, 0, 600, 200);
+  list->AddColumn("Status", 70);
+  list->AddColumn("Kauf/Verkauf", 100);
+  EXPECT_EQ(list->ColumnCount(), 2);
+  EXPECT_EQ(list->ColumnCaption(1), "Kauf/Verkauf");
+  list->SetColumnCaption(0, "State");
+  EXPECT_EQ(list->ColumnCaption(0), "State");
+  EXPECT_EQ(static_cast<QTreeWidget*>(list->Widget())->columnWidth(0), 70);
+
+  list->BeginUpdate();
+  list->BeginUpdate();
+  list->AddItem("Aktiviert", {"Kauf"});
+  list->AddItem("Deaktiviert", {"Verkauf"});
+  list->EndUpdate();
+  EXPECT_FALSE(list->Widget()->updatesEnabled());
+  list->EndUpdate();
+  EXPECT_TRUE(list->Widget()->updatesEnabled());
+  EXPECT_EQ(list->ItemCount(), 2);
+  EXPECT_EQ(list->ItemText(1, 1), "Verkauf");
+  EXPECT_EQ(list->ItemIndex(), -1);
+  list->SetItemIndex(1);
+  EXPECT_EQ(list->ItemIndex(), 1);
+  list->SetItemIndex(0);  // one row at most
+  EXPECT_EQ(static_cast<QTreeWidget*>(list->Widget())->selectedItems().size(), 1);
+  list->Clear();
+  EXPECT_EQ(list->ItemIndex(), -1);
+
+  int doubleClicks = 0;
+  list->OnDblClick = [&](TComponent*) { ++doubleClicks; };
+  form.Show();
+  QTest::mouseDClick(static_cast<QTreeWidget*>(list->Widget())->viewport(), Qt::LeftButton);
+  EXPECT_EQ(doubleClicks, 1);  // also without a row under the mouse
+}
+
+TEST(Dialogs, SaveDialogAsksTheServiceWithItsSettings) {
+  testsupport::ScriptedFileDialogs dialogs;
+  TForm form(nullptr);
+  auto* save = new TSaveDialog(&form);
+  save->DefaultExt = ".opr";
+  save->Filter = "Options-Projekt (*.opr)|*.opr";
+  save->OverwritePrompt = true;
+  dialogs.answer("/home/u/projekt");
+  ASSERT_TRUE(save->Execute());
+  EXPECT_EQ(save->FileName, "/home/u/projekt.opr");
+  ASSERT_EQ(dialogs.files.size(), 1u);
+  EXPECT_EQ(dialogs.files[0].kind, platform::FileDialogRequest::Save);
+  EXPECT_EQ(dialogs.files[0].defaultExt, "opr");
+  EXPECT_EQ(dialogs.files[0].fileName, "");
+  EXPECT_TRUE(dialogs.files[0].overwritePrompt);
+
+  auto* open = new TOpenDialog(&form);
+  EXPECT_FALSE(open->Execute());  // cancelled
+  EXPECT_EQ(open->FileName, "");
+  EXPECT_EQ(dialogs.files[1].kind, platform::FileDialogRequest::Open);
+}
+
+TEST(Timer, FiresWhileEnabledAndRestartsWhenSwitchedOnAgain) {
+  TForm form(nullptr);
+  auto* timer = new TTimer(&form);
+  timer->SetEnabled(false);
+  timer->SetInterval(20);
+  int fired = 0;
+  timer->OnTimer = [&](TComponent*) {
+    ++fired;
+    timer->SetEnabled(false);
+  };
+  QTest::qWait(60);
+  EXPECT_EQ(fired, 0);
+  timer->SetEnabled(true);
+  QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 2000);
+}
