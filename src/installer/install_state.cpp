@@ -42,7 +42,6 @@ void ResetInstallState() {
   FileCount = 0;
   InstallFileTable.fill(InstallFileEntry{});
   InstallMode = TInstallMode::MachineWide;
-  WindowsDir.clear();
 }
 
 }  // namespace installer

@@ -41,7 +41,7 @@ extern QString WindowsDir;          // the Windows directory, set by the main bl
 // "\" -> "/": where a text of the install description becomes a path here.
 QString LocalSeparators(QString text);
 
-// Clears everything above to its state before ReadInstallLog.
+// Clears what ReadInstallLog fills (not WindowsDir, which the main block sets before it).
 void ResetInstallState();
 
 }  // namespace installer

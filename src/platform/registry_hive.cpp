@@ -211,7 +211,9 @@ QByteArray RegistryHive::Serialize() const {
   for (const auto& [folded, key] : stored_) {
     if (folded.isEmpty() && key.values.empty()) continue;
     out += '\n';
-    out += key.removed ? QStringLiteral("[-%1]\n").arg(key.path) : QStringLiteral("[%1]\n").arg(key.path);
+    // A leading "\" (dropped on reading) keeps a key named "-..." from reading as a deletion.
+    const QString path = !key.removed && key.path.startsWith('-') ? '\\' + key.path : key.path;
+    out += (key.removed ? QStringLiteral("[-") : QStringLiteral("[")) + path + QStringLiteral("]\n");
     if (key.removed) continue;
     for (const QString& name : key.removedValues) out += Quote(name) + QStringLiteral("=-\n");
     for (const RegValue& v : key.values) out += Quote(v.name) + '=' + TypedData(v) + '\n';

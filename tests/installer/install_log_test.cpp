@@ -178,6 +178,12 @@ TEST_F(InstallLogTest, AMissingFileCannotBeRead) {
   EXPECT_EQ(SetupDir, setupFolder() + "/");
 }
 
+TEST_F(InstallLogTest, KeepsTheWindowsDirectorySetBeforeIt) {
+  WindowsDir = "/var/lib/roduzura/windows/";
+  ASSERT_TRUE(Read(Description("0")));
+  EXPECT_EQ(WindowsDir, "/var/lib/roduzura/windows/");
+}
+
 // The install mode follows which registry key opens with full access.
 class InstallModeTest : public InstallLogTest {
  protected:

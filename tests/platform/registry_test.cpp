@@ -172,6 +172,9 @@ TEST(Registry, DeletedWellKnownKeysAndValuesStayDeleted) {
   EXPECT_TRUE(user.DeleteKey("SOFTWARE\\Microsoft"));
   EXPECT_FALSE(user.KeyExists(kShellFolders));
   // Created again, a well-known key comes back empty.
+  ASSERT_TRUE(user.OpenKey("-Dash", true));  // a key whose name looks like a deletion marker
+  EXPECT_TRUE(Registry().KeyExists("-Dash"));
+  user.CloseKey();
   ASSERT_TRUE(user.OpenKey("Volatile Environment", true));
   EXPECT_FALSE(user.ValueExists("APPDATA"));
   user.WriteString("APPDATA", "/elsewhere");
