@@ -1,7 +1,5 @@
 #include "translation/translate_text.h"
 
-#include <string_view>
-
 #include "settings/language_settings.h"
 #include "translation/dictionary.h"
 #include "translation/dictionary_file.h"
