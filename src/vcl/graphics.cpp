@@ -1,0 +1,126 @@
+#include "vcl/graphics.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+namespace vcl {
+
+void TCanvas::Attach(QImage* image, std::function<void()> changed) {
+  End();
+  image_ = image;
+  changed_ = std::move(changed);
+}
+
+void TCanvas::End() { painter_.reset(); }
+
+QPainter* TCanvas::Begin() {
+  if (image_ == nullptr || image_->isNull()) return nullptr;
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(image_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+  }
+  return painter_.get();
+}
+
+void TCanvas::Changed() {
+  if (changed_) changed_();
+}
+
+QPen TCanvas::MakePen() const {
+  QPen pen(Pen.Color);
+  pen.setWidth(std::max(0, Pen.Width));
+  if (Pen.Style == TPenStyle::psDash) pen.setDashPattern({18, 6});  // the dash of a one-pixel pen
+  return pen;
+}
+
+QBrush TCanvas::MakeBrush() const {
+  return Brush.Style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush) : QBrush(Brush.Color);
+}
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+void TCanvas::LineTo(int x, int y) {
+  if (QPainter* p = Begin()) {
+    p->setPen(MakePen());
+    p->drawLine(penPos_, QPoint(x, y));
+    Changed();
+  }
+  penPos_ = QPoint(x, y);
+}
+
+void TCanvas::FillRect(const QRect& rect) {
+  if (QPainter* p = Begin()) {
+    if (Brush.Style != TBrushStyle::bsClear) p->fillRect(rect, Brush.Color);
+    Changed();
+  }
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (QPainter* p = Begin()) {
+    p->setPen(MakePen());
+    p->setBrush(MakeBrush());
+    p->drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    Changed();
+  }
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (QPainter* p = Begin()) {
+    p->setPen(MakePen());
+    p->setBrush(MakeBrush());
+    p->drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    Changed();
+  }
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+  if (QPainter* p = Begin()) {
+    p->setFont(Font);
+    const QFontMetrics metrics(Font);
+    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    if (!TransparentText && Brush.Style != TBrushStyle::bsClear) p->fillRect(box, Brush.Color);
+    p->setPen(FontColor);
+    p->drawText(QPoint(x, y + metrics.ascent()), text);
+    Changed();
+  }
+  penPos_ = QPoint(x + QFontMetrics(Font).horizontalAdvance(text), y);
+}
+
+int TCanvas::TextWidth(const QString& text) const { return QFontMetrics(Font).horizontalAdvance(text); }
+int TCanvas::TextHeight(const QString& /*text*/) const { return QFontMetrics(Font).height(); }
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+  const QImage& source = bitmap.Image();
+  if (source.isNull()) return;
+  if (QPainter* p = Begin()) {
+    p->drawImage(QPoint(x, y), source);
+    Changed();
+  }
+}
+
+TBitmap::TBitmap() { canvas_.Attach(&image_); }
+
+void TBitmap::SetSize(int width, int height) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (width == image_.width() && height == image_.height()) return;
+  canvas_.End();
+  QImage resized;
+  if (width > 0 && height > 0) {
+    resized = QImage(width, height, QImage::Format_RGB32);
+    resized.fill(Qt::white);
+    if (!image_.isNull()) {
+      QPainter p(&resized);
+      p.drawImage(QPoint(0, 0), image_);
+    }
+  }
+  image_ = resized;
+}
+
+const QImage& TBitmap::Image() const {
+  canvas_.End();
+  return image_;
+}
+
+}  // namespace vcl

@@ -1,0 +1,90 @@
+#pragma once
+// Bitmaps and their canvas: pen (colour, solid or dashed), brush (colour, or
+// clear), a font, fills, lines from the pen position, ellipses, and text at its
+// top-left corner with an opaque or transparent background.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <memory>
+
+namespace vcl {
+
+enum class TPenStyle { psSolid, psDash };
+enum class TBrushStyle { bsSolid, bsClear };
+
+struct TPen {
+  QColor Color = Qt::black;
+  TPenStyle Style = TPenStyle::psSolid;
+  int Width = 1;
+};
+
+struct TBrush {
+  QColor Color = Qt::white;
+  TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+class TBitmap;
+
+// Draws into an image that its holder owns. The holder ends the drawing before it
+// reads or resizes the image.
+class TCanvas {
+ public:
+  TCanvas() = default;
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TPen Pen;
+  TBrush Brush;
+  QFont Font;
+  QColor FontColor = Qt::black;
+  // Text is drawn without a background while set, or while the brush is clear.
+  bool TransparentText = false;
+
+  QPoint PenPos() const { return penPos_; }
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  void FillRect(const QRect& rect);                  // with the brush, no outline
+  void Rectangle(int x1, int y1, int x2, int y2);    // outline with the pen, filled with the brush
+  void Ellipse(int x1, int y1, int x2, int y2);      // in the box, pen and brush
+  void TextOut(int x, int y, const QString& text);
+  int TextWidth(const QString& text) const;
+  int TextHeight(const QString& text) const;
+  void Draw(int x, int y, const TBitmap& bitmap);
+
+  // Holder side.
+  void Attach(QImage* image, std::function<void()> changed = {});
+  void End();
+
+ private:
+  QPainter* Begin();
+  void Changed();
+  QPen MakePen() const;
+  QBrush MakeBrush() const;
+
+  QImage* image_ = nullptr;
+  std::unique_ptr<QPainter> painter_;
+  std::function<void()> changed_;
+  QPoint penPos_;
+};
+
+class TBitmap {
+ public:
+  TBitmap();
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
+
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+  // Keeps the picture in the part that stays; new parts are white.
+  void SetSize(int width, int height);
+  TCanvas& Canvas() { return canvas_; }
+  const QImage& Image() const;
+
+ private:
+  mutable QImage image_;
+  mutable TCanvas canvas_;
+};
+
+}  // namespace vcl

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "vcl/form.h"
+#include "vcl/graphics.h"
+#include "vcl/image.h"
+#include "vcl/jpeg.h"
+#include "vcl/paintbox.h"
+
+using namespace vcl;
+
+namespace {
+
+QRgb At(const TBitmap& bitmap, int x, int y) { return bitmap.Image().pixel(x, y) & 0xFFFFFF; }
+constexpr QRgb kWhite = 0xFFFFFF;
+
+}  // namespace
+
+TEST(Canvas, FillLinesEllipseAndTransparentText) {
+  TBitmap bit;
+  bit.SetSize(120, 60);
+  TCanvas& c = bit.Canvas();
+  c.Pen.Color = Qt::white;
+  c.Brush.Color = Qt::white;
+  c.Rectangle(0, 0, 120, 60);
+  c.Pen.Color = QColor(255, 0, 0);
+  c.MoveTo(0, 10);
+  c.LineTo(119, 10);
+  EXPECT_EQ(At(bit, 60, 10), 0xFF0000u);
+  EXPECT_EQ(c.PenPos(), QPoint(119, 10));
+
+  // A dashed line with a clear brush leaves its gaps as they were.
+  c.Pen.Color = QColor(0, 255, 0);
+  c.Pen.Style = TPenStyle::psDash;
+  c.Brush.Style = TBrushStyle::bsClear;
+  c.MoveTo(0, 20);
+  c.LineTo(120, 20);
+  int lime = 0, white = 0;
+  for (int x = 0; x < 120; ++x) {
+    const QRgb pixel = At(bit, x, 20);
+    if (pixel == 0x00FF00u) ++lime;
+    if (pixel == kWhite) ++white;
+  }
+  EXPECT_GT(lime, 60);
+  EXPECT_GT(white, 10);
+  c.Pen.Style = TPenStyle::psSolid;
+
+  c.Brush.Style = TBrushStyle::bsSolid;
+  c.Brush.Color = QColor(0, 0, 255);
+  c.Pen.Color = QColor(0, 0, 255);
+  c.Ellipse(50, 30, 57, 37);
+  EXPECT_EQ(At(bit, 53, 33), 0x0000FFu);
+  EXPECT_EQ(At(bit, 58, 38), kWhite);
+
+  // Opaque text fills its box with the brush; transparent text does not.
+  const int w = c.TextWidth("8");
+  ASSERT_GT(w, 0);
+  EXPECT_GT(c.TextWidth("88"), w);
+  c.Brush.Color = QColor(255, 255, 0);
+  c.TextOut(0, 40, "8");
+  EXPECT_EQ(At(bit, 0, 40), 0xFFFF00u);
+  c.TransparentText = true;
+  c.TextOut(60, 40, "8");
+  EXPECT_EQ(At(bit, 60, 40), kWhite);
+}
+
+TEST(Bitmap, ResizeKeepsThePictureInThePartThatStays) {
+  TBitmap bit;
+  EXPECT_EQ(bit.Width(), 0);
+  bit.Canvas().LineTo(5, 5);  // nothing to draw on yet: no failure
+  bit.SetSize(10, 10);
+  bit.Canvas().Brush.Color = Qt::black;
+  bit.Canvas().FillRect(QRect(0, 0, 10, 10));
+  bit.SetSize(20, 5);
+  EXPECT_EQ(At(bit, 9, 4), 0u);
+  EXPECT_EQ(At(bit, 15, 4), kWhite);
+  TJPEGImage jpeg;
+  jpeg.Assign(bit);
+  EXPECT_EQ(jpeg.Width(), 20);
+  EXPECT_EQ(jpeg.Image().format(), QImage::Format_RGB888);
+}
+
+TEST(PaintBox, PaintEventDrawsAndHandlersMayDrawOutsideIt) {
+  TForm form(nullptr);
+  auto* box = new TPaintBox(&form);
+  box->SetParent(&form);
+  box->SetBounds(0, 0, 100, 50);
+  int paints = 0;
+  box->OnPaint = [&](TComponent*) {
+    ++paints;
+    box->Canvas().Brush.Color = QColor(0, 128, 0);
+    box->Canvas().FillRect(QRect(0, 0, 100, 50));
+  };
+  form.Show();
+  QImage shot = box->Widget()->grab().toImage();
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(shot.pixel(50, 25) & 0xFFFFFF, 0x008000u);
+
+  // From a handler, as the chart's repaint does: shown without another paint event.
+  TBitmap bit;
+  bit.SetSize(10, 10);
+  bit.Canvas().Brush.Color = QColor(255, 0, 0);
+  bit.Canvas().FillRect(QRect(0, 0, 10, 10));
+  box->Canvas().Draw(0, 0, bit);
+  shot = box->Widget()->grab().toImage();
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(shot.pixel(5, 5) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(shot.pixel(50, 25) & 0xFFFFFF, 0x008000u);
+
+  box->Invalidate();
+  box->Widget()->grab();
+  EXPECT_EQ(paints, 2);
+  box->SetBounds(0, 0, 120, 50);  // a new size paints anew
+  box->Widget()->grab();
+  EXPECT_EQ(paints, 3);
+}
+
+TEST(Image, ShowsAJpegStretchedToItsFrame) {
+  TJPEGImage jpeg;
+  QImage small(4, 4, QImage::Format_RGB32);
+  small.fill(QColor(0, 0, 255));
+  jpeg.Assign(small);
+  jpeg.LoadFromData(jpeg.Encode());
+  TForm form(nullptr);
+  auto* image = new TImage(&form);
+  image->SetParent(&form);
+  image->SetBounds(0, 0, 40, 30);
+  image->SetStretch(true);
+  image->SetPicture(jpeg);
+  form.Show();
+  const QImage shot = image->Widget()->grab().toImage();
+  EXPECT_GT(qBlue(shot.pixel(35, 25)), 200);
+  EXPECT_LT(qRed(shot.pixel(35, 25)), 60);
+}
