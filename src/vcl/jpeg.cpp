@@ -75,7 +75,9 @@ bool Compress(CompressJob* job) {
   return true;
 }
 
-constexpr unsigned long long kMaxPixels = 1ULL << 28;  // 256 megapixels, 768 MB of RGB
+// Far above any screen or stored picture, and small enough that a damaged header
+// cannot make the decoder ask for gigabytes.
+constexpr unsigned long long kMaxPixels = 40ULL * 1000 * 1000;
 
 struct DecompressJob {
   jpeg_decompress_struct info;
@@ -101,12 +103,17 @@ bool Decompress(DecompressJob* job) {
   jpeg_create_decompress(&job->info);
   jpeg_mem_src(&job->info, job->data, job->size);
   jpeg_read_header(&job->info, TRUE);
+  const unsigned long long pixels = static_cast<unsigned long long>(job->info.image_width) * job->info.image_height;
+  if (pixels == 0 || pixels > kMaxPixels) {
+    std::snprintf(job->error.message, sizeof job->error.message, "picture too large (%u x %u)",
+                  job->info.image_width, job->info.image_height);
+    jpeg_destroy_decompress(&job->info);
+    return false;
+  }
   job->info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&job->info);
-  const unsigned long long pixels =
-      static_cast<unsigned long long>(job->info.output_width) * job->info.output_height;
-  if (job->info.output_components != 3 || pixels == 0 || pixels > kMaxPixels) {
-    std::snprintf(job->error.message, sizeof job->error.message, "unsupported picture size or colour format");
+  if (job->info.output_components != 3) {
+    std::snprintf(job->error.message, sizeof job->error.message, "unsupported colour format");
     jpeg_destroy_decompress(&job->info);
     return false;
   }

@@ -1,8 +1,11 @@
 #include "vcl/stringgrid.h"
 
+#include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -103,11 +106,30 @@ class TStringGrid::Delegate final : public QStyledItemDelegate {
 
 class TStringGrid::View final : public QTableView {
  public:
-  explicit View(TStringGrid& grid) : grid_(grid) {}
+  explicit View(TStringGrid& grid) : grid_(grid) {
+    // The corner above a fixed first column shows cell (0, 0), the heading of that column.
+    corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_ != nullptr) corner_->installEventFilter(this);
+  }
+  void UpdateCorner() {
+    if (corner_ != nullptr) corner_->update();
+  }
   bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
   void Layout() { updateGeometries(); }
 
  protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (object != corner_ || event->type() != QEvent::Paint) return QTableView::eventFilter(object, event);
+    QStyleOptionHeader option;
+    option.initFrom(horizontalHeader());  // the corner button itself is switched off
+    option.rect = corner_->rect();
+    option.text = grid_.Cells(0, 0);
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    QPainter painter(corner_);
+    corner_->style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
+    return true;
+  }
   void keyPressEvent(QKeyEvent* event) override {
     if (grid_.OnKeyDown) {
       const std::uint16_t original = VirtualKey(event->key());
@@ -123,6 +145,7 @@ class TStringGrid::View final : public QTableView {
 
  private:
   TStringGrid& grid_;
+  QAbstractButton* corner_ = nullptr;
 };
 
 TStringGrid::TStringGrid(TComponent* owner)
@@ -145,6 +168,7 @@ TStringGrid::TStringGrid(TComponent* owner)
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
   view->verticalHeader()->setDefaultSectionSize(24);
+  view->setCornerButtonEnabled(false);
   SetDefaultColWidth(64);
   SetFixedCols(0);
 }
@@ -201,6 +225,7 @@ void TStringGrid::SetCells(int col, int row, const QString& text) {
   if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_) return;
   cells_[static_cast<size_t>(row)][static_cast<size_t>(col)] = text;
   model_->CellChanged(col, row);
+  if (col == 0 && row == 0) TableView()->UpdateCorner();
 }
 
 void TStringGrid::Edited(int col, int row, const QString& text) {

@@ -108,9 +108,15 @@ TEST(Jpeg, FailuresRaiseAClearTextAndLeaveNothingBehind) {
   }
   EXPECT_FALSE(QFile::exists(path));
 
+  // A header that claims 65000 x 65000 pixels is refused before anything is allocated.
+  QByteArray huge = jpeg.Encode();
+  const qsizetype sof = FindMarker(huge, 0xC0);
+  ASSERT_GE(sof, 0);
+  for (int i = 5; i <= 8; ++i) huge[sof + i] = static_cast<char>(i % 2 == 1 ? 0xFD : 0xE8);
+
   TJPEGImage bad;
   EXPECT_THROW(bad.LoadFromFile(dir.filePath("none.jpg")), vcl::Exception);
-  for (const QByteArray& data : {QByteArray(), QByteArray("not a jpeg at all"), jpeg.Encode().left(2)}) {
+  for (const QByteArray& data : {QByteArray(), QByteArray("not a jpeg at all"), jpeg.Encode().left(2), huge}) {
     EXPECT_THROW(bad.LoadFromData(data), vcl::Exception);
     EXPECT_TRUE(bad.Empty());
   }
