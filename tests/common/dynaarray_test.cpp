@@ -154,7 +154,9 @@ TEST_F(DynaArrayTest, WalkRunsOnePastTheVisitedRecord) {
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(tags, (std::vector<unsigned char>{1, 2, 3}));
   EXPECT_EQ(list.aobjnr, 3);
-  EXPECT_EQ(cursor, list.items(2));
+  // Compared with the record's address, not items(2), which would move the cursor there itself.
+  EXPECT_EQ(cursor, static_cast<Rec40*>(list.poi) + 2);
+  EXPECT_EQ(list.aobj, cursor);
 
   TDynaArrayOf<Rec40> empty(&cursor);
   empty.First();

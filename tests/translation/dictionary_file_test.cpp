@@ -162,8 +162,9 @@ TEST_F(DictionaryFileTest, SaveWritesThirtyColumnsPerRowInRowOrder) {
   Load(DictionaryBytes(30, {{"Kauf", "Buy"}, {"Put"}}));
   SaveDictionary();
   EXPECT_EQ(FileBytes(), DictionaryBytes(30, {{"Kauf", "Buy"}, {"Put"}}));
-  EXPECT_EQ(CurrentEntry, Dictionary->items(1));
-  EXPECT_EQ(Dictionary->aobjnr, 1);
+  // The walk leaves the last row current, one past it in aobjnr.
+  EXPECT_EQ(CurrentEntry, RowAddress(1));
+  EXPECT_EQ(Dictionary->aobjnr, 2);
 }
 
 TEST_F(DictionaryFileTest, SaveThatCannotCreateTheFileIsSkippedQuietly) {

@@ -102,4 +102,8 @@ QString DictionaryTest::Column(std::uint32_t r, int k) const {
   return translation::WideString(translation::Dictionary->items(r)->columns[static_cast<std::size_t>(k)]);
 }
 
+translation::DictionaryEntry* DictionaryTest::RowAddress(std::uint32_t r) {
+  return static_cast<translation::DictionaryEntry*>(translation::Dictionary->poi) + r;
+}
+
 }  // namespace translationtest

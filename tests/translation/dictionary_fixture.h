@@ -10,6 +10,7 @@
 #include "sandbox.h"
 #include "scripted_services.h"
 #include "settings/language_settings.h"
+#include "translation/dictionary.h"
 
 namespace translationtest {
 
@@ -50,6 +51,8 @@ class DictionaryTest : public ::testing::Test {
 
   // Column k of dictionary row r, as the engine holds it.
   QString Column(std::uint32_t r, int k) const;
+  // The address of row r, without moving the dictionary's cursor (items() would).
+  static translation::DictionaryEntry* RowAddress(std::uint32_t r);
 };
 
 }  // namespace translationtest

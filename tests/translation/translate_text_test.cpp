@@ -78,7 +78,7 @@ TEST_F(TranslateTextTest, EveryNewTextAddsOneRowOnDiskAndIsFoundNext) {
     EXPECT_EQ(Dictionary->count, rows);
   }
   EXPECT_EQ(TranslateText("Kauf"), "Buy");
-  EXPECT_EQ(CurrentEntry, Dictionary->items(0));
+  EXPECT_EQ(CurrentEntry, RowAddress(0));
 }
 
 TEST_F(TranslateTextTest, TextsAreAddedWhateverTheLanguage) {
