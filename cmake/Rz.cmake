@@ -11,7 +11,9 @@ if(RZ_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(RZ_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Undefined behaviour must stop the run like a crash; by default UBSan only prints.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
