@@ -48,6 +48,17 @@ TEST_F(LanguageCommandTest, NoticeComesInTheNewLanguageAndTheChoiceIsStored) {
   EXPECT_EQ(Options(), QByteArray("\x01\x00\x00\x00", 4));
 }
 
+// The caption is fetched before the text: into an empty dictionary they go in that order.
+TEST_F(LanguageCommandTest, CaptionIsFetchedBeforeTheText) {
+  FreeDictionary();
+  Load(Rows{});
+  English1Click(owner);
+  const DecodedFile file = File();
+  ASSERT_EQ(file.rows.size(), 2u);
+  EXPECT_EQ(file.rows[0][0], MessageTable[2].toString());
+  EXPECT_EQ(file.rows[1][0], MessageTable[1].toString());
+}
+
 TEST_F(LanguageCommandTest, ActsAgainWhenTheLanguageIsAlreadyActive) {
   owner.language = 1;
   English1Click(owner);
