@@ -3,8 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QDir>
+#include <QFile>
 #include <QSignalBlocker>
+#include <QStringDecoder>
 
+#include "platform/ansi_codepage.h"
 #include "vcl/application.h"
 
 namespace vcl {
@@ -89,6 +93,29 @@ QString TStrings::Text() const {
   QString text;
   for (const QString& line : Read()) text += line + "\r\n";
   return text;
+}
+
+void TStrings::LoadFromFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw Exception(QString("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+  }
+  const QByteArray bytes = file.readAll();
+  QString text;
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    text = QString::fromUtf8(bytes.mid(3));
+  } else if (bytes.startsWith("\xFF\xFE")) {
+    text = QStringDecoder(QStringConverter::Utf16LE)(bytes.mid(2));
+  } else if (bytes.startsWith("\xFE\xFF")) {
+    text = QStringDecoder(QStringConverter::Utf16BE)(bytes.mid(2));
+  } else {
+    text = platform::AnsiToUnicode(bytes);
+  }
+  text.replace("\r\n", "\n");
+  text.replace('\r', '\n');
+  QStringList lines = text.split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the break that ends the last line
+  Write(lines);
 }
 
 }  // namespace vcl

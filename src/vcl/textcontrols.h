@@ -50,6 +50,10 @@ class TStrings {
   void Add(const QString& text);
   void Clear();
   QString Text() const;  // the lines, each ended by a line break
+  // Replaces the lines with a text file's: a byte-order mark selects UTF-8 or UTF-16,
+  // otherwise the ANSI code page; lines end at CR LF, CR or LF. A file that cannot be
+  // opened throws vcl::Exception and leaves the lines as they were.
+  void LoadFromFile(const QString& path);
 
  private:
   QStringList Read() const;

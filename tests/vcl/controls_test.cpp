@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QDateEdit>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -7,6 +8,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "sandbox.h"
 #include "scripted_services.h"
 #include "vcl/checks.h"
 #include "vcl/containers.h"
@@ -238,4 +240,29 @@ TEST(Timer, FiresWhileEnabledAndRestartsWhenSwitchedOnAgain) {
   EXPECT_EQ(fired, 0);
   timer->SetEnabled(true);
   QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 2000);
+}
+
+TEST(Memo, LinesLoadFromATextFileInItsEncoding) {
+  testsupport::Sandbox sandbox;
+  TForm form(nullptr);
+  auto* memo = new TMemo(&form);
+  memo->Lines().Add("Memo1");
+  const QString path = sandbox.root() + "/outtrans.txt";
+  const struct { QByteArray bytes; QStringList lines; } cases[] = {
+      {QByteArray("Gr\xFC\xDF""e\r\nzwei\rdrei\nvier\r\n"), {QString::fromUtf8("Grüße"), "zwei", "drei", "vier"}},
+      {QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Olá\r\nmundo").toUtf8(), {QString::fromUtf8("Olá"), "mundo"}},
+      {QByteArray("\xFF\xFE" "O\0l\0\xE1\0\r\0\n\0x\0", 14), {QString::fromUtf8("Olá"), "x"}},
+  };
+  for (const auto& c : cases) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.bytes);
+    file.close();
+    memo->Lines().LoadFromFile(path);
+    ASSERT_EQ(memo->Lines().Count(), c.lines.size());
+    for (int i = 0; i < c.lines.size(); ++i) EXPECT_EQ(memo->Lines().Get(i), c.lines[i]);
+  }
+  EXPECT_THROW(memo->Lines().LoadFromFile(sandbox.root() + "/none.txt"), vcl::Exception);
+  EXPECT_EQ(memo->Lines().Get(0), QString::fromUtf8("Olá"));
+  EXPECT_THROW(memo->Lines().Get(2), vcl::Exception);  // the list-index error
 }

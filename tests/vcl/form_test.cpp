@@ -9,6 +9,8 @@
 #include "vcl/buttons.h"
 #include "vcl/checks.h"
 #include "vcl/containers.h"
+#include "vcl/datetimepicker.h"
+#include "vcl/spinedit.h"
 #include "vcl/form.h"
 #include "vcl/textcontrols.h"
 
@@ -121,6 +123,21 @@ TEST(Form, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
   QTest::keyClick(d.cancel->Widget(), Qt::Key_Return);
   EXPECT_EQ(d.cancelClicks, 4);
   EXPECT_EQ(d.okClicks, 1);
+}
+
+TEST(Form, SpinEditsAndDatePickersPassEnterAndEscOn) {
+  Dialog d;
+  auto* spin = new TRxSpinEdit(&d.form);
+  spin->SetParent(&d.form);
+  auto* date = new TDateTimePicker(&d.form);
+  date->SetParent(&d.form);
+  d.form.Show();
+  for (QWidget* w : {spin->Widget(), date->Widget()}) {
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_Escape);
+  }
+  EXPECT_EQ(d.okClicks, 2);
+  EXPECT_EQ(d.cancelClicks, 2);
 }
 
 TEST(Form, ACancelButtonOnAHiddenPageTakesNoEsc) {
