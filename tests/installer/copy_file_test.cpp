@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "installer/progress_status.h"
 #include "sandbox.h"
@@ -98,6 +101,31 @@ TEST_F(CopyOneFileTest, FailuresShowTheErrorBoxAndLeaveTheDestination) {
   EXPECT_FALSE(QFile::exists(path("dst")));
   EXPECT_FALSE(QDir(path("nofolder")).exists());
   EXPECT_EQ(Read(path("kept")), "old contents");
+}
+
+TEST_F(CopyOneFileTest, AnErrorWhileCopyingShowsTheBoxAndKeepsWhatWasWritten) {
+  // No file of this process may grow beyond 6000 bytes: the second block is stored only
+  // in part, and the rest of it cannot be written at all.
+  Write(path("src"), Pattern(10000));
+  struct rlimit old {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 6000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  CopyOneFile(path("src"), path("cut"));
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].text, ErrorText(path("src"), path("cut")));
+  EXPECT_EQ(Read(path("cut")), Pattern(10000).left(6000));
+
+  // A source that opens but cannot be read: its first read fails.
+  boxes_.clear();
+  CopyOneFile("/proc/self/mem", path("unread"));
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].text, ErrorText("/proc/self/mem", path("unread")));
+  EXPECT_EQ(Read(path("unread")), "");
 }
 
 TEST_F(CopyOneFileTest, OneFileUnderTwoNamesIsNeverEmptied) {

@@ -69,6 +69,7 @@ TEST_F(InstallLogTest, HeaderMustMatchExactly) {
       {"velmora wendrel 2.0 - install.log", false},
       {kHeader + " ", false},
       {" " + kHeader, false},
+      {kHeader + QByteArray(1, '\0'), false},  // nothing after it, not even a zero byte
       {"\xef\xbb\xbf" + kHeader, false},  // a byte-order mark is part of the line
   };
   for (const auto& c : cases) {
