@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Roduzura.
+# Installs what is missing, builds, and starts Roduzura with the given arguments.
+# Without a display (neither DISPLAY nor WAYLAND_DISPLAY set) it says so and runs
+# the program on a virtual X display (Xvfb), where nobody can see it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh release
 program=build/release/src/workbench/Roduzura
-if [ ! -x "$program" ]; then
-  echo "run: built the libraries and their tests; the program Roduzura is not there yet."
-  echo "run: the tests run with: bash scripts/test.sh"
-  exit 0
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
+  exec "$program" "$@"
 fi
-exec "$program" "$@"
+echo "run: no display here (DISPLAY and WAYLAND_DISPLAY are empty)." >&2
+echo "run: starting Roduzura on a virtual X display (Xvfb); it cannot be seen there." >&2
+echo "run: to see the program, run this from a desktop session or with DISPLAY set; stop it with Ctrl+C." >&2
+exec xvfb-run -a -s "-screen 0 1280x1024x24" "$program" "$@"

@@ -4,6 +4,7 @@
 #include "workbench/about_year.h"
 #include "workbench/command_line.h"
 #include "workbench/document_caption.h"
+#include "workbench/storage_key.h"
 
 namespace {
 
@@ -67,6 +68,16 @@ TEST(AboutYear, ReplacesTheFirstPlaceholderOnly) {
   EXPECT_EQ(PutYear("XXXXX", 2031), "2031X");
   EXPECT_EQ(PutYear("no placeholder", 2031), "no placeholder");
   EXPECT_EQ(PutYear("XXXX", 987), "0987");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormStorageKey, IsTheProgramFileNameWithoutFolderAndExtension) {
+  EXPECT_EQ(workbench::FormStorageKey("/opt/Velmora/Kestrune/Roduzura"), "Software\\Roduzura");
+  EXPECT_EQ(workbench::FormStorageKey("/opt/x/Roduzura.exe"), "Software\\Roduzura");
+  EXPECT_EQ(workbench::FormStorageKey("/opt/x/my.roduzura.bin"), "Software\\my.roduzura");
 }
 
 }  // namespace

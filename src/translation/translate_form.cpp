@@ -1,0 +1,105 @@
+#include "translation/translate_form.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+#include "vcl/make_component.h"
+
+TTranslateForm* TranslateForm = nullptr;
+
+using vcl::Make;
+
+namespace {
+
+// A glyph of two images side by side: normal, then disabled.
+QPixmap GlyphPair(QStyle::StandardPixmap which) {
+  const QIcon icon = QApplication::style()->standardIcon(which);
+  QPixmap pair(32, 16);
+  pair.fill(Qt::transparent);
+  QPainter painter(&pair);
+  painter.drawPixmap(0, 0, icon.pixmap(16, 16, QIcon::Normal));
+  painter.drawPixmap(16, 0, icon.pixmap(16, 16, QIcon::Disabled));
+  return pair;
+}
+
+}  // namespace
+
+TTranslateForm::TTranslateForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
+  SetName(QStringLiteral("TranslateForm"));
+  SetCaption(QStringLiteral("Übersetzen"));
+  SetFont(QFont(QStringLiteral("Tahoma"), 8));
+  SetPosition(vcl::TPosition::poScreenCenter);
+  SetShowHint(true);
+  SetClientSize(705, 453);
+
+  Panel1 = Make<vcl::TPanel>(this, this, "Panel1");
+  Panel1->SetAlign(vcl::TAlign::alTop);
+  Panel1->SetHeight(35);
+  Panel1->SetBevelOuter(vcl::TBevelCut::bvNone);
+  Panel1->SetCaption(QString());
+  BackBtn = Make<TBitBtnXP>(this, Panel1, "BackBtn");
+  BackBtn->SetCaption(QStringLiteral("Zurück..."));
+  BackBtn->SetModalResult(vcl::mrOk);
+  BackBtn->SetGlyph(GlyphPair(QStyle::SP_ArrowBack), 2);
+  BackBtn->SetBounds(6, 4, 110, 27);
+  Button1 = Make<vcl::TButton>(this, Panel1, "Button1");
+  Button1->SetCaption(QStringLiteral("Zeichenketten extrahieren..."));
+  Button1->SetBounds(124, 4, 170, 27);
+  Button1->SetVisible(false);
+  Button2 = Make<vcl::TButton>(this, Panel1, "Button2");
+  Button2->SetCaption(QStringLiteral("Button2"));
+  Button2->SetBounds(300, 4, 80, 27);
+  Button2->SetVisible(false);
+
+  Panel2 = Make<vcl::TPanel>(this, this, "Panel2");
+  Panel2->SetAlign(vcl::TAlign::alTop);
+  Panel2->SetHeight(40);
+  Panel2->SetBevelOuter(vcl::TBevelCut::bvNone);
+  Panel2->SetCaption(QString());
+  FilterEdit = Make<vcl::TEdit>(this, Panel2, "FilterEdit");
+  FilterEdit->SetBounds(6, 8, 200, 24);
+  FilterBtn = Make<TBitBtnXP>(this, Panel2, "FilterBtn");
+  FilterBtn->SetCaption(QStringLiteral("Suchen..."));
+  FilterBtn->SetGlyph(GlyphPair(QStyle::SP_FileDialogContentsView), 2);
+  FilterBtn->SetBounds(212, 6, 100, 27);
+  DeleteRowBtn = Make<vcl::TBitBtn>(this, Panel2, "DeleteRowBtn");
+  DeleteRowBtn->SetCaption(QStringLiteral("Zeile löschen"));
+  DeleteRowBtn->SetGlyph(GlyphPair(QStyle::SP_TrashIcon), 2);
+  DeleteRowBtn->SetCancel(true);
+  DeleteRowBtn->SetBounds(318, 6, 120, 27);
+  FixedColCheck = Make<vcl::TCheckBox>(this, Panel2, "FixedColCheck");
+  FixedColCheck->SetCaption(QStringLiteral("Erste Spalte ist fixiert"));
+  FixedColCheck->SetBounds(452, 11, 200, 18);
+
+  StatusBar1 = Make<vcl::TStatusBar>(this, this, "StatusBar1");
+  StatusBar1->SetAlign(vcl::TAlign::alBottom);
+  StatusBar1->SetHeight(19);
+
+  StringGrid1 = Make<vcl::TStringGrid>(this, this, "StringGrid1");
+  StringGrid1->SetAlign(vcl::TAlign::alClient);
+  StringGrid1->SetColCount(30);
+  StringGrid1->SetRowCount(2);
+  StringGrid1->SetFixedCols(0);
+  StringGrid1->SetDefaultColWidth(250);
+
+  auto memo = [this](const char* name, int left) {
+    auto* m = Make<vcl::TMemo>(this, this, name);
+    m->SetWordWrap(false);
+    m->Lines().Clear();
+    m->Lines().Add(QString::fromLatin1(name));
+    m->SetBounds(left, 120, 185, 89);
+    m->SetVisible(false);
+    return m;
+  };
+  Memo1 = memo("Memo1", 240);
+  Memo2 = memo("Memo2", 440);
+
+  Timer1 = vcl::MakeOwned<vcl::TTimer>(this, "Timer1");
+  Timer1->SetEnabled(false);
+  Timer1->SetInterval(1000);
+}
+
+TTranslateForm::~TTranslateForm() {
+  if (TranslateForm == this) TranslateForm = nullptr;
+}

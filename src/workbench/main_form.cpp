@@ -1,0 +1,310 @@
+#include "workbench/main_form.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QStyle>
+
+#include "translation/dictionary.h"
+#include "translation/language_command.h"
+#include "vcl/application.h"
+#include "vcl/graphics.h"
+#include "vcl/make_component.h"
+#include "vcl/paintbox.h"
+#include "workbench/about_box.h"
+
+TMainForm* MainForm = nullptr;
+
+using vcl::Make;
+using vcl::MakeOwned;
+
+namespace {
+
+QPixmap StandardPicture(QStyle::StandardPixmap which) {
+  return QApplication::style()->standardIcon(which).pixmap(16, 16);
+}
+
+QFont FieldFont() {
+  QFont font(QStringLiteral("Tahoma"), 12);
+  font.setBold(true);
+  return font;
+}
+
+QFont BoldFont() {
+  QFont font(QStringLiteral("Tahoma"), 8);
+  font.setBold(true);
+  return font;
+}
+
+// The field panel: two rows of fields, each under its label, the totals line
+// below them; the dates at the left, then three columns of numbers.
+constexpr int kLabelTop[2] = {4, 50};
+constexpr int kFieldTop[2] = {19, 65};
+constexpr int kFieldHeight = 27;
+struct FieldColumn {
+  int left, width;
+};
+constexpr FieldColumn kColumns[3] = {{222, 160}, {390, 114}, {512, 120}};
+
+}  // namespace
+
+TMainForm::TMainForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
+  commandline = QCoreApplication::arguments().mid(1);
+  SetName(QStringLiteral("MainForm"));
+  SetCaption(QStringLiteral("Velmora Kestrune 1.0"));
+  SetFont(QFont(QStringLiteral("Tahoma"), 8));
+  SetPosition(vcl::TPosition::poScreenCenter);
+
+  PageControl1 = Make<vcl::TPageControl>(this, this, "PageControl1");
+  PageControl1->SetAlign(vcl::TAlign::alClient);
+  TabSheet1 = MakeOwned<vcl::TTabSheet>(this, "TabSheet1");
+  TabSheet1->SetPageControl(PageControl1);
+  TabSheet1->SetCaption(QStringLiteral("Roduzura"));
+  TabSheet2 = MakeOwned<vcl::TTabSheet>(this, "TabSheet2");
+  TabSheet2->SetPageControl(PageControl1);
+  TabSheet2->SetCaption(QStringLiteral("Einstellungen"));
+  PageControl1->SetActivePage(TabSheet1);
+
+  CreateButtonPanel();
+
+  ListView1 = Make<vcl::TListView>(this, TabSheet1, "ListView1");
+  ListView1->SetAlign(vcl::TAlign::alTop);
+  ListView1->SetHeight(129);
+  struct Column {
+    const char* caption;
+    int width;
+  };
+  static const Column columns[] = {
+      {"Status", 70},         {"Kauf/Verkauf", 100},    {"Call/Put", 100},    {"Anzahl an Roduzura", 100},
+      {"Strike", 100},        {"Kurs Basiswert beim Kauf", 50}, {"Preis der Option", 100},
+      {"Volatität (implizit)", 100}, {"Kaufdatum", 100}, {"Verfallsdatum", 100},
+  };
+  for (const Column& column : columns) ListView1->AddColumn(QString::fromUtf8(column.caption), column.width);
+
+  CreateFieldPanel();
+
+  PaintBox1 = Make<vcl::TPaintBox>(this, TabSheet1, "PaintBox1");
+  PaintBox1->SetAlign(vcl::TAlign::alClient);
+
+  CreateSettingsPage();
+  CreateMenu();
+  CreateDialogs();
+  CreateFormStorage();
+  SetClientSize(647, 546);
+
+  OnCreate = [this](vcl::TComponent* Sender) { FormCreate(Sender); };
+  // An error inside FormShow (a dictionary that cannot be written) is shown and
+  // ends FormShow there; the window still appears and the program goes on.
+  OnShow = [this](vcl::TComponent* Sender) { vcl::SafeCall([this, Sender] { FormShow(Sender); }); };
+}
+
+TMainForm::~TMainForm() {
+  translation::UseSettings(nullptr);
+  delete roduzura;
+  delete bit;
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::CreateButtonPanel() {
+  Panel1 = Make<vcl::TPanel>(this, TabSheet1, "Panel1");
+  Panel1->SetAlign(vcl::TAlign::alTop);
+  Panel1->SetHeight(73);
+  Panel1->SetCaption(QString());
+
+  // Four columns, the third wider for "Projekt speichern unter...".
+  struct ButtonColumn {
+    int left, width;
+  };
+  static constexpr ButtonColumn kButtonColumns[4] = {{4, 150}, {157, 145}, {305, 190}, {498, 137}};
+  auto button = [this](const char* name, const char* caption, int column, int row) {
+    auto* b = Make<vcl::TBitBtn>(this, Panel1, name);
+    b->SetCaption(QString::fromUtf8(caption));
+    b->SetBounds(kButtonColumns[column].left, 5 + row * 34, kButtonColumns[column].width, 30);
+    return b;
+  };
+  OpenBtn = button("OpenBtn", "Projekt öffnen...", 0, 0);
+  OpenBtn->SetGlyph(StandardPicture(QStyle::SP_DialogOpenButton));
+  SaveProjectBtn = button("SaveProjectBtn", "Projekt speichern", 1, 0);
+  SaveProjectBtn->SetGlyph(StandardPicture(QStyle::SP_DialogSaveButton));
+  SaveAsBtn = button("SaveAsBtn", "Projekt speichern unter...", 2, 0);
+  SaveAsBtn->SetGlyph(StandardPicture(QStyle::SP_DriveFDIcon));
+  NewProjektBtn = button("NewProjektBtn", "Neues Projekt", 3, 0);
+  NewProjektBtn->SetGlyph(StandardPicture(QStyle::SP_FileIcon));
+  AddOptionBtn = button("AddOptionBtn", "Option hinzufügen...", 0, 1);
+  AddOptionBtn->SetKind(vcl::TBitBtnKind::bkAll);
+  EditBtn = button("EditBtn", "Bearbeiten", 1, 1);
+  EditBtn->SetKind(vcl::TBitBtnKind::bkRetry);
+  DuplizierenBtn = button("DuplizierenBtn", "Duplizieren", 2, 1);
+  DuplizierenBtn->SetKind(vcl::TBitBtnKind::bkRetry);
+  DelBtn = button("DelBtn", "Löschen", 3, 1);
+  // The cancel kind makes it the window's cancel button: Esc presses it.
+  DelBtn->SetKind(vcl::TBitBtnKind::bkCancel);
+}
+
+void TMainForm::CreateFieldPanel() {
+  Panel2 = Make<vcl::TPanel>(this, TabSheet1, "Panel2");
+  Panel2->SetAlign(vcl::TAlign::alTop);
+  Panel2->SetHeight(127);
+  Panel2->SetCaption(QString());
+
+  auto label = [this](const char* name, const char* caption, int left, int top) {
+    auto* l = Make<vcl::TLabel>(this, Panel2, name);
+    l->SetCaption(QString::fromUtf8(caption));
+    l->SetBounds(left, top, 164, 14);
+    return l;
+  };
+  auto spin = [this](const char* name, int column, int row, int decimals) {
+    auto* s = Make<vcl::TRxSpinEdit>(this, Panel2, name);
+    s->SetFont(FieldFont());
+    s->SetDecimal(decimals);
+    s->SetBounds(kColumns[column].left, kFieldTop[row], kColumns[column].width, kFieldHeight);
+    return s;
+  };
+  auto picker = [this](const char* name, int top) {
+    auto* d = Make<vcl::TDateTimePicker>(this, Panel2, name);
+    d->SetFont(BoldFont());
+    d->SetBounds(6, top, 112, kFieldHeight);
+    return d;
+  };
+  auto speed = [this](const char* name, const char* hint, QStyle::StandardPixmap picture, int index) {
+    auto* b = Make<vcl::TSpeedButton>(this, Panel2, name);
+    b->SetGlyph(StandardPicture(picture));
+    b->SetHint(QString::fromUtf8(hint));
+    b->SetShowHint(true);
+    b->SetBounds(121 + index * 24, kFieldTop[0] + 1, 24, 25);
+    return b;
+  };
+
+  Label1 = label("Label1", "Datum der Anzeige:", 6, kLabelTop[0]);
+  DatumAnzeigeEd = picker("DatumAnzeigeEd", kFieldTop[0]);
+  FirstBtn = speed("FirstBtn", "Auf Kaufdatum setzen", QStyle::SP_MediaSkipBackward, 0);
+  PreviousBtn = speed("PreviousBtn", "Vorherigen Tag", QStyle::SP_MediaSeekBackward, 1);
+  NextBtn = speed("NextBtn", "Nächsten Tag", QStyle::SP_MediaSeekForward, 2);
+  LastBtn = speed("LastBtn", "Auf Verfallsdatum setzen", QStyle::SP_MediaSkipForward, 3);
+
+  EnddateCheck = Make<vcl::TCheckBox>(this, Panel2, "EnddateCheck");
+  EnddateCheck->SetCaption(QStringLiteral("Setze Enddatum:"));
+  EnddateCheck->SetHint(QStringLiteral("Das Enddatum z.B. für einen Kalender Spread"));
+  EnddateCheck->SetShowHint(true);
+  EnddateCheck->SetBounds(6, kLabelTop[1] - 2, 200, 17);
+  Enddate = picker("Enddate", kFieldTop[1]);
+
+  Label2 = label("Label2", "Kurs des Basiswertes:", kColumns[0].left, kLabelTop[0]);
+  KursEd = spin("KursEd", 0, 0, 4);
+  KursEd->SetIncrement(0.1);
+  KursEd->SetMinValue(0.0001);
+  KursEd->SetMaxValue(99999999999.0);
+  KursEd->SetValue(90);
+
+  Label5 = label("Label5", "Breiteren Bereich anzeigen:", kColumns[0].left, kLabelTop[1]);
+  AnzeigeEd = spin("AnzeigeEd", 0, 1, 2);
+  AnzeigeEd->SetIncrement(5);
+  AnzeigeEd->SetMaxValue(10000);
+  AnzeigeEd->SetValue(0);
+
+  Label4 = label("Label4", "Multiplikator:", kColumns[1].left, kLabelTop[0]);
+  MultiEd = spin("MultiEd", 1, 0, 0);
+  MultiEd->SetIncrement(10);
+  MultiEd->SetValue(100);
+
+  Label3 = label("Label3", "Volatilität +/-:", kColumns[1].left, kLabelTop[1]);
+  VolAddEd = spin("VolAddEd", 1, 1, 4);
+  VolAddEd->SetIncrement(0.1);
+  VolAddEd->SetValue(0);
+
+  Label6 = label("Label6", "Gewinn und Verlust:", kColumns[2].left, kLabelTop[0]);
+  gewinnEd = spin("gewinnEd", 2, 0, 4);
+  gewinnEd->SetReadOnly(true);
+  gewinnEd->SetValue(0);
+
+  Label7 = label("Label7", "Gesamt Delta:", kColumns[2].left, kLabelTop[1]);
+  DeltaEd = spin("DeltaEd", 2, 1, 2);
+  DeltaEd->SetReadOnly(true);
+  DeltaEd->SetValue(0);
+
+  InfoLabel = Make<vcl::TLabel>(this, Panel2, "InfoLabel");
+  InfoLabel->SetFont(BoldFont());
+  InfoLabel->SetCaption(QString());
+  InfoLabel->SetBounds(6, 102, 626, 16);
+}
+
+void TMainForm::CreateSettingsPage() {
+  auto row = [this](const char* labelName, const char* caption, const char* editName, int top) {
+    auto* l = Make<vcl::TLabel>(this, TabSheet2, labelName);
+    l->SetCaption(QString::fromUtf8(caption));
+    l->SetBounds(16, top + 4, 230, 14);
+    auto* s = Make<vcl::TRxSpinEdit>(this, TabSheet2, editName);
+    s->SetDecimal(2);
+    s->SetIncrement(1);
+    s->SetBounds(250, top, 110, 22);
+    return std::pair{l, s};
+  };
+  std::tie(Label8, ZinsEd) = row("Label8", "Risikoloser Zinssatz:", "ZinsEd", 16);
+  ZinsEd->SetMaxValue(100);
+  ZinsEd->SetValue(1);
+  std::tie(Label9, OrderGebEd) = row("Label9", "Ordergebühren pro Option und Trade:", "OrderGebEd", 48);
+  OrderGebEd->SetValue(2);
+}
+
+void TMainForm::CreateMenu() {
+  MainMenu1 = MakeOwned<vcl::TMainMenu>(this, "MainMenu1");
+  auto item = [this](vcl::TMenuItem* parent, const char* name, const char* caption) {
+    auto* i = MakeOwned<vcl::TMenuItem>(this, name);
+    i->SetCaption(QString::fromUtf8(caption));
+    if (parent != nullptr) {
+      parent->Add(i);
+    } else {
+      MainMenu1->Add(i);
+    }
+    return i;
+  };
+  Datei1 = item(nullptr, "Datei1", "Datei");
+  Neu1 = item(Datei1, "Neu1", "Neu");
+  ffnen1 = item(Datei1, "ffnen1", "Öffnen...");
+  Speichern1 = item(Datei1, "Speichern1", "Speichern");
+  Speichernunter1 = item(Datei1, "Speichernunter1", "Speichern unter...");
+  N1 = item(Datei1, "N1", "-");
+  ChartalsBildspeichernunter1 = item(Datei1, "ChartalsBildspeichernunter1", "Chart als Bild speichern unter...");
+  N2 = item(Datei1, "N2", "-");
+  Beenden1 = item(Datei1, "Beenden1", "Beenden");
+  Sprache1 = item(nullptr, "Sprache1", "Sprache");
+  Deutsch1 = item(Sprache1, "Deutsch1", "Deutsch");
+  English1 = item(Sprache1, "English1", "English");
+  N3 = item(Sprache1, "N3", "-");
+  bersetzen1 = item(Sprache1, "bersetzen1", "Übersetzen...");
+  ber1 = item(nullptr, "ber1", "Über");
+
+  Deutsch1->SetRadioItem(true);
+  English1->SetRadioItem(true);
+  Deutsch1->SetChecked(true);
+  checkDeutsch1 = [this] { Deutsch1->SetChecked(true); };
+  checkEnglish1 = [this] { English1->SetChecked(true); };
+
+  Beenden1->OnClick = [this](vcl::TComponent* Sender) { Beenden1Click(Sender); };
+  ber1->OnClick = [this](vcl::TComponent* Sender) { ber1Click(Sender); };
+  Deutsch1->OnClick = [this](vcl::TComponent* Sender) { Deutsch1Click(Sender); };
+  English1->OnClick = [this](vcl::TComponent* Sender) { English1Click(Sender); };
+  SetMenu(MainMenu1);
+}
+
+void TMainForm::CreateDialogs() {
+  const QString projects = QStringLiteral("Options-Projekt (*.opr)|*.opr");
+  OpenDialog1 = MakeOwned<vcl::TOpenDialog>(this, "OpenDialog1");
+  OpenDialog1->DefaultExt = QStringLiteral("opr");
+  OpenDialog1->Filter = projects;
+  SaveDialog1 = MakeOwned<vcl::TSaveDialog>(this, "SaveDialog1");
+  SaveDialog1->DefaultExt = QStringLiteral("opr");
+  SaveDialog1->Filter = projects;
+  SaveDialog1->OverwritePrompt = true;
+  // The chart picture is replaced without a question.
+  SaveDialog2 = MakeOwned<vcl::TSaveDialog>(this, "SaveDialog2");
+  SaveDialog2->DefaultExt = QStringLiteral("jpg");
+  SaveDialog2->Filter = QStringLiteral("JPEG Dateien (*.jpg)|*.jpg");
+}
+
+void TMainForm::Beenden1Click(vcl::TComponent* /*Sender*/) { Close(); }
+
+void TMainForm::ber1Click(vcl::TComponent* /*Sender*/) { AboutBox->ShowModal(); }
+
+void TMainForm::Deutsch1Click(vcl::TComponent* /*Sender*/) { translation::Deutsch1Click(*this); }
+
+void TMainForm::English1Click(vcl::TComponent* /*Sender*/) { translation::English1Click(*this); }

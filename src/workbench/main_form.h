@@ -1,0 +1,147 @@
+#pragma once
+// The main window of Roduzura: the frame of the workbench and its data model.
+// Every input the other windows and the chart read lives in its fields and
+// controls. The class spans several files, one per concern:
+//   main_form.cpp           creation of the controls, fields, exit and about commands
+//   main_form_startup.cpp   creation and first showing (options, command line, translation)
+//   main_form_document.cpp  the caption rule of the project document
+#include <QStringList>
+
+#include "common/dynaarray.h"
+#include "settings/language_settings.h"
+#include "vcl/buttons.h"
+#include "vcl/checks.h"
+#include "vcl/containers.h"
+#include "vcl/datetimepicker.h"
+#include "vcl/dialogs.h"
+#include "vcl/form.h"
+#include "vcl/listview.h"
+#include "vcl/menus.h"
+#include "vcl/spinedit.h"
+#include "vcl/textcontrols.h"
+#include "workbench/option_position.h"
+
+namespace vcl {
+class TBitmap;
+class TFormStorage;
+class TPaintBox;
+}  // namespace vcl
+
+// The language fields (`language`, `languagesetto`, `dontchlang`, `progpath`)
+// come from settings::LanguageSettings, so the settings and translation code
+// work on them without any widget.
+class TMainForm : public vcl::TForm, public settings::LanguageSettings {
+ public:
+  explicit TMainForm(vcl::TComponent* AOwner);
+  ~TMainForm() override;
+
+  // The arguments after the program's name. Read from the process at creation;
+  // a test may replace them before the first showing.
+  QStringList commandline;
+
+  // Page "Roduzura" and page "Einstellungen".
+  vcl::TPageControl* PageControl1;
+  vcl::TTabSheet* TabSheet1;
+  vcl::TTabSheet* TabSheet2;
+
+  // Button panel.
+  vcl::TPanel* Panel1;
+  vcl::TBitBtn* OpenBtn;
+  vcl::TBitBtn* SaveProjectBtn;
+  vcl::TBitBtn* SaveAsBtn;
+  vcl::TBitBtn* NewProjektBtn;
+  vcl::TBitBtn* AddOptionBtn;
+  vcl::TBitBtn* EditBtn;
+  vcl::TBitBtn* DuplizierenBtn;
+  vcl::TBitBtn* DelBtn;
+
+  vcl::TListView* ListView1;
+
+  // Field panel.
+  vcl::TPanel* Panel2;
+  vcl::TLabel* Label1;  // "Datum der Anzeige:"
+  vcl::TDateTimePicker* DatumAnzeigeEd;
+  vcl::TSpeedButton* FirstBtn;
+  vcl::TSpeedButton* PreviousBtn;
+  vcl::TSpeedButton* NextBtn;
+  vcl::TSpeedButton* LastBtn;
+  vcl::TCheckBox* EnddateCheck;
+  vcl::TDateTimePicker* Enddate;
+  vcl::TLabel* Label2;  // "Kurs des Basiswertes:"
+  vcl::TRxSpinEdit* KursEd;
+  vcl::TLabel* Label3;  // "Volatilität +/-:"
+  vcl::TRxSpinEdit* VolAddEd;
+  vcl::TLabel* Label4;  // "Multiplikator:"
+  vcl::TRxSpinEdit* MultiEd;
+  vcl::TLabel* Label5;  // "Breiteren Bereich anzeigen:"
+  vcl::TRxSpinEdit* AnzeigeEd;
+  vcl::TLabel* Label6;  // "Gewinn und Verlust:"
+  vcl::TRxSpinEdit* gewinnEd;
+  vcl::TLabel* Label7;  // "Gesamt Delta:"
+  vcl::TRxSpinEdit* DeltaEd;
+  vcl::TLabel* InfoLabel;
+
+  vcl::TPaintBox* PaintBox1;
+
+  // Page "Einstellungen".
+  vcl::TLabel* Label8;  // "Risikoloser Zinssatz:"
+  vcl::TRxSpinEdit* ZinsEd;
+  vcl::TLabel* Label9;  // "Ordergebühren pro Option und Trade:"
+  vcl::TRxSpinEdit* OrderGebEd;
+
+  vcl::TMainMenu* MainMenu1;
+  vcl::TMenuItem* Datei1;
+  vcl::TMenuItem* Neu1;
+  vcl::TMenuItem* ffnen1;
+  vcl::TMenuItem* Speichern1;
+  vcl::TMenuItem* Speichernunter1;
+  vcl::TMenuItem* N1;
+  vcl::TMenuItem* ChartalsBildspeichernunter1;
+  vcl::TMenuItem* N2;
+  vcl::TMenuItem* Beenden1;
+  vcl::TMenuItem* Sprache1;
+  vcl::TMenuItem* Deutsch1;
+  vcl::TMenuItem* English1;
+  vcl::TMenuItem* N3;
+  vcl::TMenuItem* bersetzen1;
+  vcl::TMenuItem* ber1;
+
+  vcl::TOpenDialog* OpenDialog1;
+  vcl::TSaveDialog* SaveDialog1;
+  vcl::TSaveDialog* SaveDialog2;
+
+  vcl::TFormStorage* FormStorage1;
+
+  // The project's positions and the container's current record.
+  TDynaArrayOf<OptionPosition>* roduzura = nullptr;
+  OptionPosition* aoption = nullptr;
+  std::int32_t cursorx = 0;  // last mouse position in the chart
+  std::int32_t cursory = 0;
+  bool setkurs = false;  // a click in the chart sets the underlying price
+  QString maincap;       // base caption
+  QString afilename;     // the open project's file, empty for none
+  bool changed = false;  // the project has unsaved changes
+  vcl::TBitmap* bit = nullptr;  // off-screen image of the chart
+
+  void FormCreate(vcl::TComponent* Sender);
+  void FormShow(vcl::TComponent* Sender);
+  void Beenden1Click(vcl::TComponent* Sender);
+  void ber1Click(vcl::TComponent* Sender);
+  void Deutsch1Click(vcl::TComponent* Sender);
+  void English1Click(vcl::TComponent* Sender);
+
+  // The changed flag and the caption that shows it.
+  void SetChanged();
+  void SetUnChanged();
+
+ private:
+  void CreateButtonPanel();
+  void CreateFieldPanel();
+  void CreateSettingsPage();
+  void CreateMenu();
+  void CreateDialogs();
+  void CreateFormStorage();
+  void ShowCaption();
+};
+
+extern TMainForm* MainForm;

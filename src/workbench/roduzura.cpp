@@ -1,0 +1,14 @@
+// The main block of Roduzura: no arguments of its own; the main window reads the
+// command line when it is first shown.
+#include <QApplication>
+
+#include "vcl/application.h"
+#include "workbench/windows.h"
+
+int main(int argc, char** argv) {
+  QApplication qt(argc, argv);
+  vcl::TApplication application;
+  workbench::CreateWindows(application);
+  application.Run();
+  return 0;
+}
