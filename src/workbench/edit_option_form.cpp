@@ -43,7 +43,7 @@ TEditOptionForm::TEditOptionForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   // One row per input: the label at the left, the field in one column to its right.
   constexpr int kFirstRow = 148;
   constexpr int kRowStep = 24;
-  constexpr int kFieldLeft = 190;
+  constexpr int kFieldLeft = 196;
   auto label = [this](const char* name, const char* caption, int left, int row, int width) {
     auto* l = Make<vcl::TLabel>(this, this, name);
     l->SetCaption(QString::fromUtf8(caption));
@@ -54,46 +54,46 @@ TEditOptionForm::TEditOptionForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     auto* s = Make<vcl::TRxSpinEdit>(this, this, name);
     s->SetDecimal(decimals);
     s->SetIncrement(increment);
-    s->SetBounds(kFieldLeft, kFirstRow + row * kRowStep, 104, 22);
+    s->SetBounds(kFieldLeft, kFirstRow + row * kRowStep, 100, 22);
     return s;
   };
   auto picker = [this](const char* name, int row) {
     auto* d = Make<vcl::TDateTimePicker>(this, this, name);
-    d->SetBounds(kFieldLeft, kFirstRow + row * kRowStep, 104, 22);
+    d->SetBounds(kFieldLeft, kFirstRow + row * kRowStep, 100, 22);
     return d;
   };
 
-  Label1 = label("Label1", "Stückzahl:", 8, 0, 178);
+  Label1 = label("Label1", "Stückzahl:", 8, 0, 184);
   AnzahlEd = spin("AnzahlEd", 0, 0, 1);
   AnzahlEd->SetMinValue(1);
   AnzahlEd->SetMaxValue(1000000);
   AnzahlEd->SetValue(1);
 
-  Label2 = label("Label2", "Strike/Ausübungspreis:", 8, 1, 178);
+  Label2 = label("Label2", "Strike/Ausübungspreis:", 8, 1, 184);
   StrikeEd = spin("StrikeEd", 1, 4, 1);
   StrikeEd->SetMinValue(0.0001);
   StrikeEd->SetMaxValue(99999999999.0);
   StrikeEd->SetValue(100);
 
-  Label3 = label("Label3", "Kurs des Basiswertes beim Kauf:", 8, 2, 178);
+  Label3 = label("Label3", "Kurs des Basiswertes beim Kauf:", 8, 2, 184);
   KursEd = spin("KursEd", 2, 4, 1);
   KursEd->SetMinValue(0.0001);
   KursEd->SetMaxValue(99999999999.0);
   KursEd->SetValue(90);
 
-  Label4 = label("Label4", "Preis der Option:", 8, 3, 178);
+  Label4 = label("Label4", "Preis der Option:", 8, 3, 184);
   OptionPriceEd = spin("OptionPriceEd", 3, 4, 0.1);
   OptionPriceEd->SetValue(1);
-  Label5 = label("Label5", "(Bei Verkauf negativ)", kFieldLeft + 108, 3, 128);
+  Label5 = label("Label5", "(Bei Verkauf negativ)", kFieldLeft + 104, 3, 124);
 
-  Label6 = label("Label6", "Implizite Volatilität:", 8, 4, 178);
+  Label6 = label("Label6", "Implizite Volatilität:", 8, 4, 184);
   VolEd = spin("VolEd", 4, 4, 0.1);
   VolEd->SetValue(20);
-  Label7 = label("Label7", "%", kFieldLeft + 108, 4, 20);
+  Label7 = label("Label7", "%", kFieldLeft + 104, 4, 20);
 
-  Label8 = label("Label8", "Kaufdatum:", 8, 5, 178);
+  Label8 = label("Label8", "Kaufdatum:", 8, 5, 184);
   KaufDatumEd = picker("KaufDatumEd", 5);
-  Label9 = label("Label9", "Verfallsdatum:", 8, 6, 178);
+  Label9 = label("Label9", "Verfallsdatum:", 8, 6, 184);
   VerfallsDatumEd = picker("VerfallsDatumEd", 6);
 
   // The OK strip: 50 pixels under a rule, the button in its middle.
