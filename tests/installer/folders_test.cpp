@@ -8,6 +8,7 @@
 #include "installer/install_state.h"
 #include "installer/uninstall_entry.h"
 #include "platform/registry.h"
+#include "registry_error.h"
 #include "sandbox.h"
 
 using namespace installer;
@@ -82,14 +83,9 @@ TEST(UninstallEntry, WritesAndOverwritesTheProductsKey) {
 
 TEST(UninstallEntry, AMachineHiveThatCannotBeWrittenIsAnError) {
   testsupport::Sandbox box;
-  Touch(box.root() + "/blocker");
-  box.setEnv("RODUZURA_MACHINE_ROOT", box.root() + "/blocker/below");
+  box.blockEnv("RODUZURA_MACHINE_ROOT");
   ResetInstallState();
   ProductFolder = "Velmora";
-  try {
-    WriteUninstallEntry("Deinst", "/opt/Velmora/");
-    FAIL() << "no error";
-  } catch (const platform::RegistryError& e) {
-    EXPECT_EQ(e.message(), "Failed to set data for 'DisplayName'");
-  }
+  EXPECT_EQ(testsupport::RegistryErrorOf([] { WriteUninstallEntry("Deinst", "/opt/Velmora/"); }),
+            "Failed to set data for 'DisplayName'");
 }

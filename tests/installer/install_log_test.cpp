@@ -6,6 +6,7 @@
 
 #include "installer/install_state.h"
 #include "platform/registry.h"
+#include "registry_error.h"
 #include "sandbox.h"
 
 using namespace installer;
@@ -193,12 +194,6 @@ class InstallModeTest : public InstallLogTest {
     ASSERT_TRUE(reg.OpenKey("SOFTWARE\\Microsoft\\Windows\\CurrentVersion", false));
     change(reg);
   }
-  // Points a location below a regular file, so it cannot be written even by root.
-  void Block(const char* variable) {
-    QFile blocker(box_.root() + "/blocker");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    box_.setEnv(variable, blocker.fileName() + "/below");
-  }
 };
 
 TEST_F(InstallModeTest, MachineWideTakesProgramFilesDir) {
@@ -218,15 +213,15 @@ TEST_F(InstallModeTest, MachineWideTakesProgramFilesDir) {
 }
 
 TEST_F(InstallModeTest, PerUserWhenTheMachineHiveCannotBeWritten) {
-  Block("RODUZURA_MACHINE_ROOT");
+  box_.blockEnv("RODUZURA_MACHINE_ROOT");
   ASSERT_TRUE(Read(Description("0")));
   EXPECT_EQ(InstallMode, TInstallMode::PerUser);
   EXPECT_EQ(DefaultDestination, box_.dataHome() + "/Velmora");
 }
 
 TEST_F(InstallModeTest, NeitherKeyOpens) {
-  Block("RODUZURA_MACHINE_ROOT");
-  Block("XDG_CONFIG_HOME");
+  box_.blockEnv("RODUZURA_MACHINE_ROOT");
+  box_.blockEnv("XDG_CONFIG_HOME");
   ASSERT_TRUE(Read(Description("0")));
   EXPECT_EQ(InstallMode, TInstallMode::MachineWide);
   EXPECT_EQ(DefaultDestination, kFallbackBaseFolder + "Velmora");
@@ -237,10 +232,5 @@ TEST_F(InstallModeTest, NeitherKeyOpens) {
 
 TEST_F(InstallModeTest, AProgramFilesDirThatIsNoTextIsAnError) {
   SetProgramFilesDir([](platform::Registry& reg) { reg.WriteInteger("ProgramFilesDir", 1); });
-  try {
-    Read(Description("0"));
-    FAIL() << "no error";
-  } catch (const platform::RegistryError& e) {
-    EXPECT_EQ(e.message(), "Invalid data type for 'ProgramFilesDir'");
-  }
+  EXPECT_EQ(testsupport::RegistryErrorOf([&] { Read(Description("0")); }), "Invalid data type for 'ProgramFilesDir'");
 }

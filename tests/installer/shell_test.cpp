@@ -10,23 +10,16 @@
 #include "platform/shell_allocator.h"
 #include "platform/shelllink.h"
 #include "platform/specialfolder.h"
+#include "registry_error.h"
 #include "sandbox.h"
 #include "scripted_services.h"
 
 using namespace installer;
+using testsupport::RegistryErrorOf;
 
 namespace {
 
 const QString kShellFolders = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-
-QString ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const platform::RegistryError& e) {
-    return e.message();
-  }
-  return "<no error>";
-}
 
 QString Read(const QString& path) {
   QFile f(path);
@@ -46,16 +39,14 @@ TEST(ReadProgramsFolder, ReturnsTheValueAsStored) {
   reg.DeleteValue("Programs");
   EXPECT_EQ(ReadProgramsFolder(), "");
   reg.WriteInteger("Programs", 3);
-  EXPECT_EQ(ErrorOf([] { ReadProgramsFolder(); }), "Invalid data type for 'Programs'");
+  EXPECT_EQ(RegistryErrorOf([] { ReadProgramsFolder(); }), "Invalid data type for 'Programs'");
   reg.DeleteKey("\\" + kShellFolders);
   EXPECT_EQ(ReadProgramsFolder(), "");
 }
 
 TEST(ReadProgramsFolder, NeedsFullAccessToTheUserHive) {
   testsupport::Sandbox box;
-  QFile blocker(box.root() + "/blocker");
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  box.setEnv("XDG_CONFIG_HOME", blocker.fileName() + "/below");
+  box.blockEnv("XDG_CONFIG_HOME");
   EXPECT_EQ(ReadProgramsFolder(), "");
 }
 

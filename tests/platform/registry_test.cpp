@@ -8,23 +8,16 @@
 #include <csignal>
 
 #include "platform/machine_folder.h"
+#include "registry_error.h"
 #include "sandbox.h"
 
 using namespace platform;
+using testsupport::RegistryErrorOf;
 
 namespace {
 
 const QString kCurrentVersion = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
 const QString kShellFolders = kCurrentVersion + QStringLiteral("\\Explorer\\Shell Folders");
-
-QString ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const RegistryError& e) {
-    return e.message();
-  }
-  return QStringLiteral("<no error>");
-}
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -36,13 +29,6 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 QByteArray ReadFile(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Points a location variable below a regular file, so nothing can be created there,
-// not even by root.
-void MakeUnwritable(testsupport::Sandbox& box, const char* variable) {
-  WriteFile(box.root() + "/blocker", "x");
-  box.setEnv(variable, box.root() + "/blocker/below");
 }
 
 }  // namespace
@@ -124,29 +110,29 @@ TEST(Registry, TheRegistryClassErrors) {
   ASSERT_TRUE(reg.OpenKey("Software\\Test", true));
   reg.WriteInteger("Number", 1);
   reg.WriteString("Text", "x");
-  EXPECT_EQ(ErrorOf([&] { reg.ReadString("Number"); }), "Invalid data type for 'Number'");
-  EXPECT_EQ(ErrorOf([&] { reg.ReadInteger("Text"); }), "Invalid data type for 'Text'");
-  EXPECT_EQ(ErrorOf([&] { reg.ReadFloat("Number"); }), "Invalid data type for 'Number'");
-  EXPECT_EQ(ErrorOf([&] { reg.ReadInteger("Missing"); }), "Failed to get data for 'Missing'");
+  EXPECT_EQ(RegistryErrorOf([&] { reg.ReadString("Number"); }), "Invalid data type for 'Number'");
+  EXPECT_EQ(RegistryErrorOf([&] { reg.ReadInteger("Text"); }), "Invalid data type for 'Text'");
+  EXPECT_EQ(RegistryErrorOf([&] { reg.ReadFloat("Number"); }), "Invalid data type for 'Number'");
+  EXPECT_EQ(RegistryErrorOf([&] { reg.ReadInteger("Missing"); }), "Failed to get data for 'Missing'");
 
   Registry closed(HKEY_LOCAL_MACHINE);
-  EXPECT_EQ(ErrorOf([&] { closed.WriteString("DisplayName", "x"); }), "Failed to set data for 'DisplayName'");
+  EXPECT_EQ(RegistryErrorOf([&] { closed.WriteString("DisplayName", "x"); }), "Failed to set data for 'DisplayName'");
 
   Registry readOnly;
   ASSERT_TRUE(readOnly.OpenKeyReadOnly("Software\\Test"));
   EXPECT_EQ(readOnly.ReadString("Text"), "x");
-  EXPECT_EQ(ErrorOf([&] { readOnly.WriteString("Text", "y"); }), "Failed to set data for 'Text'");
+  EXPECT_EQ(RegistryErrorOf([&] { readOnly.WriteString("Text", "y"); }), "Failed to set data for 'Text'");
   EXPECT_FALSE(readOnly.DeleteValue("Text"));
 }
 
 TEST(Registry, FullAccessNeedsAWritableHive) {
   testsupport::Sandbox box;
-  MakeUnwritable(box, "RODUZURA_MACHINE_ROOT");
+  box.blockEnv("RODUZURA_MACHINE_ROOT");
   EXPECT_FALSE(HiveWritable(HKEY_LOCAL_MACHINE));
   Registry full(HKEY_LOCAL_MACHINE);
   EXPECT_FALSE(full.OpenKey(kCurrentVersion, false));
   EXPECT_FALSE(full.OpenKey("SOFTWARE\\New", true));
-  EXPECT_EQ(ErrorOf([&] { full.WriteString("DisplayName", "x"); }), "Failed to set data for 'DisplayName'");
+  EXPECT_EQ(RegistryErrorOf([&] { full.WriteString("DisplayName", "x"); }), "Failed to set data for 'DisplayName'");
 
   Registry reader(HKEY_LOCAL_MACHINE, KEY_READ);
   ASSERT_TRUE(reader.OpenKey(kCurrentVersion, false));
@@ -216,7 +202,7 @@ TEST(Registry, AFailedWriteLeavesTheFileAsItWas) {
   struct rlimit small = old;
   small.rlim_cur = rlim_t(before.size());
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const QString error = ErrorOf([&] { reg.WriteString("New", QString(100, 'x')); });
+  const QString error = RegistryErrorOf([&] { reg.WriteString("New", QString(100, 'x')); });
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldSignal);
   EXPECT_EQ(error, "Failed to set data for 'New'");

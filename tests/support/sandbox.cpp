@@ -1,6 +1,7 @@
 #include "sandbox.h"
 
 #include <QDir>
+#include <QFile>
 #include <cstdlib>
 
 namespace testsupport {
@@ -34,6 +35,12 @@ void Sandbox::setEnv(const char* name, const std::optional<QString>& value) {
   } else {
     ::unsetenv(name);
   }
+}
+
+void Sandbox::blockEnv(const char* name) {
+  QFile blocker(root() + "/blocker");
+  if (!blocker.exists()) blocker.open(QIODevice::WriteOnly);
+  setEnv(name, blocker.fileName() + "/below");
 }
 
 }  // namespace testsupport

@@ -24,6 +24,9 @@ class Sandbox {
 
   // Sets or (with nullopt) removes a variable for the sandbox's lifetime.
   void setEnv(const char* name, const std::optional<QString>& value);
+  // Points a location variable below a regular file, so nothing can be created there,
+  // not even by root.
+  void blockEnv(const char* name);
 
  private:
   QTemporaryDir dir_;
