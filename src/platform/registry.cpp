@@ -8,17 +8,11 @@
 
 #include "platform/machine_folder.h"
 #include "platform/registry_defaults.h"
+#include "platform/specialfolder.h"
 #include "platform/whole_file.h"
 
 namespace platform {
 namespace {
-
-QString UserConfigFolder() {
-  QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-  const QString home = qEnvironmentVariable("HOME");
-  if (config.isEmpty() && !home.isEmpty()) config = home + QStringLiteral("/.config");
-  return config;
-}
 
 bool Writable(const QString& path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
 

@@ -8,15 +8,9 @@ namespace {
 
 QString Env(const char* name) { return qEnvironmentVariable(name); }
 
-QString ConfigHome() {
-  QString config = Env("XDG_CONFIG_HOME");
-  if (config.isEmpty() && !Env("HOME").isEmpty()) config = Env("HOME") + "/.config";
-  return config;
-}
-
 // XDG_DESKTOP_DIR="$HOME/Desktop" in user-dirs.dirs; "$HOME" is the only variable allowed there.
 QString DesktopFromUserDirs() {
-  const QString config = ConfigHome();
+  const QString config = UserConfigFolder();
   if (config.isEmpty()) return {};
   QFile file(config + "/user-dirs.dirs");
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
@@ -42,6 +36,12 @@ QString WithoutTrailingSlash(QString path) {
 }
 
 }  // namespace
+
+QString UserConfigFolder() {
+  QString config = Env("XDG_CONFIG_HOME");
+  if (config.isEmpty() && !Env("HOME").isEmpty()) config = Env("HOME") + "/.config";
+  return config;
+}
 
 bool SpecialFolderLocation(int csidl, QString& path) {
   path.clear();

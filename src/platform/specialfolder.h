@@ -13,4 +13,7 @@ constexpr int CSIDL_APPDATA = 26;           // 0x1A
 //   CSIDL_DESKTOPDIRECTORY: XDG_DESKTOP_DIR of user-dirs.dirs, else $HOME/Desktop
 bool SpecialFolderLocation(int csidl, QString& path);
 
+// $XDG_CONFIG_HOME, else $HOME/.config; empty when neither names a folder.
+QString UserConfigFolder();
+
 }  // namespace platform
