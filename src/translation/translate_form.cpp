@@ -72,16 +72,16 @@ TTranslateForm::TTranslateForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   FixedColCheck->SetCaption(QStringLiteral("Erste Spalte ist fixiert"));
   FixedColCheck->SetBounds(452, 11, 200, 18);
 
-  StatusBar1 = Make<vcl::TStatusBar>(this, this, "StatusBar1");
-  StatusBar1->SetAlign(vcl::TAlign::alBottom);
-  StatusBar1->SetHeight(19);
-
   StringGrid1 = Make<vcl::TStringGrid>(this, this, "StringGrid1");
   StringGrid1->SetAlign(vcl::TAlign::alClient);
   StringGrid1->SetColCount(30);
   StringGrid1->SetRowCount(2);
   StringGrid1->SetFixedCols(0);
   StringGrid1->SetDefaultColWidth(250);
+
+  StatusBar1 = Make<vcl::TStatusBar>(this, this, "StatusBar1");
+  StatusBar1->SetAlign(vcl::TAlign::alBottom);
+  StatusBar1->SetHeight(19);
 
   auto memo = [this](const char* name, int left) {
     auto* m = Make<vcl::TMemo>(this, this, name);

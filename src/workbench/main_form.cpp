@@ -146,11 +146,14 @@ void TMainForm::CreateFieldPanel() {
   Panel2->SetHeight(127);
   Panel2->SetCaption(QString());
 
-  auto label = [this](const char* name, const char* caption, int left, int top) {
+  auto label = [this](const char* name, const char* caption, int left, int top, int width) {
     auto* l = Make<vcl::TLabel>(this, Panel2, name);
     l->SetCaption(QString::fromUtf8(caption));
-    l->SetBounds(left, top, 164, 14);
+    l->SetBounds(left, top, width, 14);
     return l;
+  };
+  auto columnLabel = [&label](const char* name, const char* caption, int column, int row) {
+    return label(name, caption, kColumns[column].left, kLabelTop[row], kColumns[column].width);
   };
   auto spin = [this](const char* name, int column, int row, int decimals) {
     auto* s = Make<vcl::TRxSpinEdit>(this, Panel2, name);
@@ -174,7 +177,7 @@ void TMainForm::CreateFieldPanel() {
     return b;
   };
 
-  Label1 = label("Label1", "Datum der Anzeige:", 6, kLabelTop[0]);
+  Label1 = label("Label1", "Datum der Anzeige:", 6, kLabelTop[0], 200);
   DatumAnzeigeEd = picker("DatumAnzeigeEd", kFieldTop[0]);
   FirstBtn = speed("FirstBtn", "Auf Kaufdatum setzen", QStyle::SP_MediaSkipBackward, 0);
   PreviousBtn = speed("PreviousBtn", "Vorherigen Tag", QStyle::SP_MediaSeekBackward, 1);
@@ -188,35 +191,35 @@ void TMainForm::CreateFieldPanel() {
   EnddateCheck->SetBounds(6, kLabelTop[1] - 2, 200, 17);
   Enddate = picker("Enddate", kFieldTop[1]);
 
-  Label2 = label("Label2", "Kurs des Basiswertes:", kColumns[0].left, kLabelTop[0]);
+  Label2 = columnLabel("Label2", "Kurs des Basiswertes:", 0, 0);
   KursEd = spin("KursEd", 0, 0, 4);
   KursEd->SetIncrement(0.1);
   KursEd->SetMinValue(0.0001);
   KursEd->SetMaxValue(99999999999.0);
   KursEd->SetValue(90);
 
-  Label5 = label("Label5", "Breiteren Bereich anzeigen:", kColumns[0].left, kLabelTop[1]);
+  Label5 = columnLabel("Label5", "Breiteren Bereich anzeigen:", 0, 1);
   AnzeigeEd = spin("AnzeigeEd", 0, 1, 2);
   AnzeigeEd->SetIncrement(5);
   AnzeigeEd->SetMaxValue(10000);
   AnzeigeEd->SetValue(0);
 
-  Label4 = label("Label4", "Multiplikator:", kColumns[1].left, kLabelTop[0]);
+  Label4 = columnLabel("Label4", "Multiplikator:", 1, 0);
   MultiEd = spin("MultiEd", 1, 0, 0);
   MultiEd->SetIncrement(10);
   MultiEd->SetValue(100);
 
-  Label3 = label("Label3", "Volatilität +/-:", kColumns[1].left, kLabelTop[1]);
+  Label3 = columnLabel("Label3", "Volatilität +/-:", 1, 1);
   VolAddEd = spin("VolAddEd", 1, 1, 4);
   VolAddEd->SetIncrement(0.1);
   VolAddEd->SetValue(0);
 
-  Label6 = label("Label6", "Gewinn und Verlust:", kColumns[2].left, kLabelTop[0]);
+  Label6 = columnLabel("Label6", "Gewinn und Verlust:", 2, 0);
   gewinnEd = spin("gewinnEd", 2, 0, 4);
   gewinnEd->SetReadOnly(true);
   gewinnEd->SetValue(0);
 
-  Label7 = label("Label7", "Gesamt Delta:", kColumns[2].left, kLabelTop[1]);
+  Label7 = columnLabel("Label7", "Gesamt Delta:", 2, 1);
   DeltaEd = spin("DeltaEd", 2, 1, 2);
   DeltaEd->SetReadOnly(true);
   DeltaEd->SetValue(0);

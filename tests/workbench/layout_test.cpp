@@ -1,0 +1,54 @@
+// Every window's controls lie inside their container and do not overlap one
+// another, at the windows' designed client sizes.
+#include <QRect>
+
+#include "startup_fixture.h"
+#include "translation/translate_form.h"
+#include "vcl/containers.h"
+#include "vcl/form.h"
+#include "workbench/about_box.h"
+#include "workbench/edit_option_form.h"
+#include "workbench/main_form.h"
+
+namespace workbenchtest {
+namespace {
+
+QRect Frame(const vcl::TControl& control) {
+  return QRect(control.Left(), control.Top(), control.Width(), control.Height());
+}
+
+// Placed (not aligned), visible children of `container`, checked pairwise, then
+// each child container in turn. The pages of a page control lie on one another.
+void ExpectNoOverlap(const vcl::TWinControl& container, const QSize& client) {
+  const QRect area(QPoint(0, 0), client);
+  std::vector<const vcl::TControl*> placed;
+  for (int i = 0; i < container.ControlCount(); ++i) {
+    const vcl::TControl* child = container.Controls(i);
+    const bool page = dynamic_cast<const vcl::TTabSheet*>(child) != nullptr;
+    if (child->Visible() && child->Align() == vcl::TAlign::alNone && !page) {
+      EXPECT_TRUE(area.contains(Frame(*child)))
+          << child->Name().toStdString() << " leaves " << container.Name().toStdString();
+      for (const vcl::TControl* other : placed) {
+        EXPECT_FALSE(Frame(*child).intersects(Frame(*other)))
+            << child->Name().toStdString() << " overlaps " << other->Name().toStdString();
+      }
+      placed.push_back(child);
+    }
+    if (const auto* inner = dynamic_cast<const vcl::TWinControl*>(child)) {
+      ExpectNoOverlap(*inner, QSize(inner->Width(), inner->Height()));
+    }
+  }
+}
+
+TEST_F(StartupTest, ControlsNeitherOverlapNorLeaveTheirContainer) {
+  Start({"language", "0"});
+  const vcl::TForm* windows[] = {MainForm, EditOptionForm, AboutBox, TranslateForm};
+  for (const vcl::TForm* window : windows) {
+    SCOPED_TRACE(window->Name().toStdString());
+    ExpectNoOverlap(*window, QSize(window->ClientWidth(), window->ClientHeight()));
+  }
+  EXPECT_EQ(QSize(MainForm->ClientWidth(), MainForm->ClientHeight()), QSize(647, 546));
+}
+
+}  // namespace
+}  // namespace workbenchtest
