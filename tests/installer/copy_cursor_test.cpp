@@ -11,7 +11,7 @@ using namespace installer;
 
 namespace {
 
-// Records whether the wait cursor was up when each box came.
+// Records whether the wait cursor was still up when each box came.
 class CursorAtBox final : public platform::MessageBoxService {
  public:
   CursorAtBox() { platform::SetMessageBoxService(this); }
@@ -25,7 +25,7 @@ class CursorAtBox final : public platform::MessageBoxService {
 
 }  // namespace
 
-TEST(CopyOneFileCursor, WaitsWhileCopyingAndNeverOverTheErrorBox) {
+TEST(CopyOneFileCursor, StatusBeforeTheWaitCursorAndArrowAgainBeforeTheErrorBox) {
   testsupport::Sandbox box;
   CursorAtBox boxes;
   QFile src(box.root() + "/src");
