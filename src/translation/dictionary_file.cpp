@@ -69,17 +69,21 @@ bool ParseDictionaryBytes(QByteArrayView bytes) {
   if (!in.Int32(columnCount) || !in.Int32(rowCount)) return false;
   // Rows without columns take no bytes, so nothing would bound their count.
   if (rowCount > 0 && columnCount <= 0) return false;
-  try {
-    for (qint32 r = 0; r < rowCount; ++r) {
+  for (qint32 r = 0; r < rowCount; ++r) {
+    bool whole = false;
+    try {
       DictionaryEntry& row = *Dictionary->Add();
-      const bool whole = ParseRow(in, columnCount, row);
+      try {
+        whole = ParseRow(in, columnCount, row);
+      } catch (const EOutOfMemory&) {
+        whole = false;
+      }
+      // Also after a text that found no memory: the row's other columns get empty buffers.
       FillMissingColumns(row);
-      if (!whole) return false;
+    } catch (const EOutOfMemory&) {
+      return false;
     }
-  } catch (const EOutOfMemory&) {
-    return false;
-  } catch (const std::bad_alloc&) {
-    return false;
+    if (!whole) return false;
   }
   return true;
 }

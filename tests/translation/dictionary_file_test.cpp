@@ -149,6 +149,7 @@ TEST_F(DictionaryFileTest, MemoryThatCannotBeHadEndsTheReadLikeDamage) {
   EXPECT_FALSE(ParseDictionaryBytes(DictionaryBytes(30, {{"Kauf", "Buy"}})));
   EXPECT_EQ(Dictionary->count, 2u);
   EXPECT_TRUE(Column(1, 0).isEmpty());
+  for (int k = 0; k < 30; ++k) EXPECT_NE(RowAddress(1)->columns[k], nullptr) << k;  // empty buffers, not none
 }
 
 TEST_F(DictionaryFileTest, ZeroUnitCutsTheText) {
