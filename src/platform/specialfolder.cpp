@@ -8,6 +8,15 @@ namespace {
 
 QString Env(const char* name) { return qEnvironmentVariable(name); }
 
+// An XDG base folder: the variable when it holds an absolute path (a relative one is
+// invalid and ignored), else the folder under HOME; empty when neither gives one.
+QString XdgFolder(const char* variable, const char* underHome) {
+  const QString value = Env(variable);
+  if (value.startsWith('/')) return value;
+  const QString home = Env("HOME");
+  return home.isEmpty() ? QString() : home + underHome;
+}
+
 // XDG_DESKTOP_DIR="$HOME/Desktop" in user-dirs.dirs; "$HOME" is the only variable allowed there.
 QString DesktopFromUserDirs() {
   const QString config = UserConfigFolder();
@@ -37,11 +46,7 @@ QString WithoutTrailingSlash(QString path) {
 
 }  // namespace
 
-QString UserConfigFolder() {
-  QString config = Env("XDG_CONFIG_HOME");
-  if (config.isEmpty() && !Env("HOME").isEmpty()) config = Env("HOME") + "/.config";
-  return config;
-}
+QString UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", "/.config"); }
 
 bool SpecialFolderLocation(int csidl, QString& path) {
   path.clear();
@@ -49,8 +54,7 @@ bool SpecialFolderLocation(int csidl, QString& path) {
   const QString home = Env("HOME");
   switch (csidl) {
     case CSIDL_APPDATA:
-      found = Env("XDG_DATA_HOME");
-      if (found.isEmpty() && !home.isEmpty()) found = home + "/.local/share";
+      found = XdgFolder("XDG_DATA_HOME", "/.local/share");
       break;
     case CSIDL_DESKTOPDIRECTORY:
       found = DesktopFromUserDirs();

@@ -13,7 +13,8 @@ constexpr int CSIDL_APPDATA = 26;           // 0x1A
 //   CSIDL_DESKTOPDIRECTORY: XDG_DESKTOP_DIR of user-dirs.dirs, else $HOME/Desktop
 bool SpecialFolderLocation(int csidl, QString& path);
 
-// $XDG_CONFIG_HOME, else $HOME/.config; empty when neither names a folder.
+// The user's configuration folder: $XDG_CONFIG_HOME, else $HOME/.config; empty when
+// neither gives a path. Like $XDG_DATA_HOME above, a relative value counts as unset.
 QString UserConfigFolder();
 
 }  // namespace platform

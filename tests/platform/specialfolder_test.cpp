@@ -23,6 +23,23 @@ TEST(SpecialFolder, AppDataFollowsXdgDataHomeThenHome) {
   EXPECT_TRUE(path.isEmpty());
 }
 
+// A relative XDG folder is invalid: it would put the files wherever the program was started.
+TEST(SpecialFolder, RelativeXdgFoldersCountAsUnset) {
+  testsupport::Sandbox box;
+  box.setEnv("XDG_DATA_HOME", "data");
+  box.setEnv("XDG_CONFIG_HOME", "config");
+  QString path;
+  ASSERT_TRUE(SpecialFolderLocation(CSIDL_APPDATA, path));
+  EXPECT_EQ(path, box.home() + "/.local/share");
+  EXPECT_EQ(UserConfigFolder(), box.home() + "/.config");
+
+  box.setEnv("XDG_CONFIG_HOME", box.root() + "/cfg");
+  EXPECT_EQ(UserConfigFolder(), box.root() + "/cfg");
+  box.setEnv("XDG_CONFIG_HOME", std::nullopt);
+  box.setEnv("HOME", std::nullopt);
+  EXPECT_TRUE(UserConfigFolder().isEmpty());
+}
+
 TEST(SpecialFolder, DesktopFromUserDirsElseHomeDesktop) {
   testsupport::Sandbox box;
   QString path;
