@@ -43,10 +43,11 @@ TEST(GetProgramDir, UnmakeableFolderIsStillNamed) {
   EXPECT_EQ(settings::GetProgramDir({}, true), box.dataHome() + "/Velmora/Kestrune/");
 }
 
-TEST(ProgramFileFolder, EndsInSeparator) {
+TEST(ProgramFileFolder, IsTheRunningProgramsFolderEndingInSeparator) {
   const QString folder = settings::ProgramFileFolder();
   EXPECT_TRUE(folder.endsWith('/'));
-  EXPECT_TRUE(QFileInfo(folder).isDir());
+  const QFileInfo running(QStringLiteral("/proc/self/exe"));
+  EXPECT_EQ(QDir(folder).canonicalPath(), QFileInfo(running.canonicalFilePath()).absolutePath());
 }
 
 }  // namespace
