@@ -111,15 +111,16 @@ void TDynaArray::AllocLessMem() {
 
 void* TDynaArray::Add() {
   ++count;
-  bool fresh = false;
   try {
-    fresh = AllocMoreMem();
+    AllocMoreMem();
   } catch (...) {
     --count;
     throw;
   }
-  // A slot inside an existing block may still hold a deleted record's bytes.
-  if (!fresh) std::memset(Record(count - 1), 0, size);
+  // Only bytes past the old block come zero-filled. The new slot may lie inside it and
+  // still hold a deleted record's bytes: when the block kept its size, and also when
+  // failed shrinks had left it larger and this Add fits it back down.
+  std::memset(Record(count - 1), 0, size);
   return GetObject(count - 1);
 }
 

@@ -226,6 +226,21 @@ TEST_F(DynaArrayTest, ShrinkFailureShowsError3AndKeepsTheLargerBlock) {
   EXPECT_EQ(list.amemsize, 8000u);
 }
 
+// Two failed shrinks leave a block two steps too large; the Add that fits it back to
+// the records hands out a slot that still holds a deleted record's bytes.
+TEST_F(DynaArrayTest, AddAfterFailedShrinksStillHandsOutAZeroRecord) {
+  Fill(101);
+  platform::FailNextAllocations(2);
+  list.Delete(100);
+  list.Delete(99);
+  ASSERT_EQ(boxes.shown().size(), 2u);
+  ASSERT_EQ(list.amemsize, 8000u);
+  EXPECT_TRUE(IsZero(list.Add()));
+  EXPECT_EQ(list.count, 100u);
+  EXPECT_EQ(list.amemsize, 4000u);
+  EXPECT_EQ(Tag(98), 99);
+}
+
 TEST(DynaArrayLarge, BlockOf4GiBOrMoreFailsAsOutOfMemory) {
   testsupport::ScriptedMessageBoxes boxes;
   void* cursor = nullptr;
