@@ -1,0 +1,74 @@
+// What a start of Roduzura costs: the four windows created and the main window's
+// first showing, in German, and in another language with the dictionary empty
+// (every window text is added and the file rewritten once per text) or full.
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "translation/dictionary.h"
+#include "vcl/application.h"
+#include "workbench/main_form.h"
+#include "workbench/windows.h"
+
+namespace {
+
+// A private settings folder and registry for the whole run.
+QTemporaryDir& Home() {
+  static QTemporaryDir dir;
+  return dir;
+}
+
+void EnsureGui() {
+  static int argc = 1;
+  static char name[] = "bench_workbench";
+  static char* argv[] = {name, nullptr};
+  if (QApplication::instance() == nullptr) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("HOME", Home().path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (Home().path() + "/share").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (Home().path() + "/config").toLocal8Bit());
+    static QApplication app(argc, argv);
+  }
+}
+
+QString DictionaryPath() { return Home().path() + "/share/Velmora/Kestrune/translate.dat"; }
+
+void StartOnce(const QStringList& arguments) {
+  vcl::TApplication application;
+  workbench::CreateWindows(application);
+  MainForm->commandline = arguments;
+  MainForm->Show();
+  benchmark::DoNotOptimize(MainForm->Caption());
+  MainForm->Close();
+}
+
+void BM_StartGerman(benchmark::State& state) {
+  EnsureGui();
+  StartOnce({"language", "0"});  // the messages are in the dictionary from here on
+  for (auto _ : state) StartOnce({"language", "0"});
+  translation::FreeDictionary();
+}
+BENCHMARK(BM_StartGerman)->Unit(benchmark::kMillisecond);
+
+void BM_FirstForeignStart(benchmark::State& state) {
+  EnsureGui();
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile::remove(DictionaryPath());
+    state.ResumeTiming();
+    StartOnce({"language", "1"});
+  }
+  translation::FreeDictionary();
+}
+BENCHMARK(BM_FirstForeignStart)->Unit(benchmark::kMillisecond);
+
+void BM_LaterForeignStart(benchmark::State& state) {
+  EnsureGui();
+  StartOnce({"language", "1"});  // every window text is in the dictionary from here on
+  for (auto _ : state) StartOnce({"language", "1"});
+  translation::FreeDictionary();
+}
+BENCHMARK(BM_LaterForeignStart)->Unit(benchmark::kMillisecond);
+
+}  // namespace
