@@ -221,6 +221,8 @@ TEST_F(DynaArrayTest, ShrinkFailureShowsError3AndKeepsTheLargerBlock) {
   EXPECT_EQ(boxes.shown()[0].text, "Error 3 while trying to allocate 4000 bytes of RAM. Not enough memory.");
   EXPECT_EQ(list.count, 100u);
   EXPECT_EQ(list.amemsize, 8000u);
+  EXPECT_EQ(list.aobjnr, -1);  // the deletion ends normally: no current record
+  EXPECT_EQ(cursor, nullptr);
   EXPECT_EQ(Tag(99), 100);
   list.Add();  // still fits the larger block
   EXPECT_EQ(list.amemsize, 8000u);
