@@ -109,7 +109,7 @@ void TDynaArray::AllocLessMem() {
   amemsize = static_cast<std::uint32_t>(wanted);
 }
 
-void* TDynaArray::Add() {
+void TDynaArray::GrowByOne() {
   ++count;
   try {
     AllocMoreMem();
@@ -117,6 +117,10 @@ void* TDynaArray::Add() {
     --count;
     throw;
   }
+}
+
+void* TDynaArray::Add() {
+  GrowByOne();
   // Only bytes past the old block come zero-filled. The new slot may lie inside it and
   // still hold a deleted record's bytes: when the block kept its size, and also when
   // failed shrinks had left it larger and this Add fits it back down.
@@ -126,13 +130,7 @@ void* TDynaArray::Add() {
 
 void* TDynaArray::Insert(std::int32_t nr) {
   if (nr < 0 || static_cast<std::uint32_t>(nr) > count) return nullptr;
-  ++count;
-  try {
-    AllocMoreMem();
-  } catch (...) {
-    --count;
-    throw;
-  }
+  GrowByOne();
   const auto at = static_cast<std::uint32_t>(nr);
   std::memmove(Record(at + 1), Record(at), static_cast<std::size_t>(count - at - 1) * size);
   std::memset(Record(at), 0, size);

@@ -45,6 +45,8 @@ class TDynaArray {
 
  private:
   std::uint64_t BlockSizeFor(std::uint32_t records) const;
+  // Raises count by one and fits the block; on failure count is as it was.
+  void GrowByOne();
   unsigned char* Record(std::uint32_t index) const;
   void SetCurrent(std::uint32_t index);
   void ClearCurrent();
