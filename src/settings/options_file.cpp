@@ -33,7 +33,7 @@ void LoadOptions(LanguageSettings& owner, const QStringList& arguments) {
   owner.language = kLanguageEnglish;
   SetMarkQuietly(owner, [&] { owner.CheckEnglish1(); });
 
-  if (!arguments.isEmpty() && arguments.first() == u"-noconfig") return;
+  if (!arguments.isEmpty() && arguments.first() == kNoConfigSwitch) return;
 
   // Opened for reading and writing, as the file has always been: a file this user
   // may not write counts as absent. ExistingOnly keeps the reader from creating it.

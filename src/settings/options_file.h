@@ -1,6 +1,7 @@
 #pragma once
 // "options.dat": the stored language, one signed 32-bit little-endian index.
 #include <QByteArrayView>
+#include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
@@ -8,6 +9,10 @@
 #include "settings/language_settings.h"
 
 namespace settings {
+
+// The first command-line argument that keeps "options.dat" from being read,
+// matched exactly. The main window's command line knows it as a switch word too.
+inline const QString kNoConfigSwitch = QStringLiteral("-noconfig");
 
 // The language index the file's bytes hold: its first four bytes, when there are
 // four and they name a language 0..29; otherwise none (the file counts as absent).

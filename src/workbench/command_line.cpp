@@ -1,6 +1,7 @@
 #include "workbench/command_line.h"
 
 #include "settings/language_settings.h"
+#include "settings/options_file.h"
 
 namespace workbench {
 
@@ -15,7 +16,7 @@ std::int32_t LanguageForRun(const QStringList& arguments, std::int32_t fromOptio
 std::optional<QString> ProjectArgument(const QStringList& arguments) {
   if (arguments.isEmpty()) return std::nullopt;
   const QString& first = arguments.first();
-  if (first == kLanguageSwitch || first == kNoConfigSwitch) return std::nullopt;
+  if (first == kLanguageSwitch || first == settings::kNoConfigSwitch) return std::nullopt;
   return first;
 }
 

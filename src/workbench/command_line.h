@@ -9,7 +9,6 @@
 namespace workbench {
 
 inline const QString kLanguageSwitch = QStringLiteral("language");
-inline const QString kNoConfigSwitch = QStringLiteral("-noconfig");
 
 // The language of this run: n when the arguments begin "language" n and n is a
 // whole number 0..29; otherwise `fromOptions` (what "options.dat" gave).
