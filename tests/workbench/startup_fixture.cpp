@@ -70,8 +70,7 @@ QStringList StartupTest::DictionaryKeys() const {
   QStringList keys;
   if (translation::Dictionary == nullptr) return keys;
   for (std::uint32_t r = 0; r < translation::Dictionary->count; ++r) {
-    const auto text = translation::WideText(translation::Dictionary->items(r)->columns[0]);
-    keys.push_back(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    keys.push_back(translation::WideString(translation::Dictionary->items(r)->columns[0]));
   }
   return keys;
 }
