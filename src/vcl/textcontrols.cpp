@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSignalBlocker>
 #include <QStringDecoder>
+#include <QTextDocument>
 
 #include "platform/ansi_codepage.h"
 #include "vcl/application.h"
@@ -46,9 +47,11 @@ void TMemo::SetWordWrap(bool wrap) {
 void TMemo::Repaint() { Editor()->viewport()->repaint(); }
 
 QStringList TStrings::Read() const {
-  const QString text = memo_.Editor()->toPlainText();
+  // The raw text, lines apart by paragraph separators: the plain-text view would
+  // turn no-break spaces into blanks and line separators into line breaks.
+  const QString text = memo_.Editor()->document()->toRawText();
   if (text.isEmpty()) return {};
-  return text.split('\n');
+  return text.split(QChar::ParagraphSeparator);
 }
 
 void TStrings::Write(const QStringList& lines) { memo_.Editor()->setPlainText(lines.join('\n')); }

@@ -251,6 +251,7 @@ TEST(Memo, LinesLoadFromATextFileInItsEncoding) {
   const struct { QByteArray bytes; QStringList lines; } cases[] = {
       {QByteArray("Gr\xFC\xDF""e\r\nzwei\rdrei\nvier\r\n"), {QString::fromUtf8("Grüße"), "zwei", "drei", "vier"}},
       {QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Olá\r\nmundo").toUtf8(), {QString::fromUtf8("Olá"), "mundo"}},
+      {QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Página\u00A0:\nfim").toUtf8(), {QString::fromUtf8("Página\u00A0:"), "fim"}},
       {QByteArray("\xFF\xFE" "O\0l\0\xE1\0\r\0\n\0x\0", 14), {QString::fromUtf8("Olá"), "x"}},
   };
   for (const auto& c : cases) {
@@ -265,4 +266,15 @@ TEST(Memo, LinesLoadFromATextFileInItsEncoding) {
   EXPECT_THROW(memo->Lines().LoadFromFile(sandbox.root() + "/none.txt"), vcl::Exception);
   EXPECT_EQ(memo->Lines().Get(0), QString::fromUtf8("Olá"));
   EXPECT_THROW(memo->Lines().Get(2), vcl::Exception);  // the list-index error
+}
+
+TEST(Memo, LinesKeepEveryCharacterOfTheirTexts) {
+  TForm form(nullptr);
+  auto* memo = new TMemo(&form);
+  const QStringList lines = {QString::fromUtf8("Seite\u00A0:"), "", QString::fromUtf8("eins\u2028zwei"), "\tTab"};
+  for (const QString& line : lines) memo->Lines().Add(line);
+  memo->Lines().Insert(0, "dummy");
+  memo->Lines().Delete(0);
+  ASSERT_EQ(memo->Lines().Count(), lines.size());
+  for (int i = 0; i < lines.size(); ++i) EXPECT_EQ(memo->Lines().Get(i), lines[i]) << i;
 }
