@@ -2,8 +2,20 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cstdlib>
 
 namespace vcl {
+namespace {
+
+// The box from (x1, y1) up to, not including, (x2, y2). Qt strokes a rectangle
+// one pixel beyond its size, so the rectangle handed to it is one pixel smaller.
+QRect OutlineBox(int x1, int y1, int x2, int y2) {
+  const int left = std::min(x1, x2);
+  const int top = std::min(y1, y2);
+  return QRect(left, top, std::abs(x2 - x1) - 1, std::abs(y2 - y1) - 1);
+}
+
+}  // namespace
 
 void TCanvas::Attach(QImage* image, std::function<void()> changed) {
   End();
@@ -60,7 +72,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (QPainter* p = Begin()) {
     p->setPen(MakePen());
     p->setBrush(MakeBrush());
-    p->drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    p->drawRect(OutlineBox(x1, y1, x2, y2));
     Changed();
   }
 }
@@ -69,7 +81,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (QPainter* p = Begin()) {
     p->setPen(MakePen());
     p->setBrush(MakeBrush());
-    p->drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    p->drawEllipse(OutlineBox(x1, y1, x2, y2));
     Changed();
   }
 }

@@ -46,8 +46,10 @@ class TCanvas {
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
   void FillRect(const QRect& rect);                  // with the brush, no outline
-  void Rectangle(int x1, int y1, int x2, int y2);    // outline with the pen, filled with the brush
-  void Ellipse(int x1, int y1, int x2, int y2);      // in the box, pen and brush
+  // Both in the box from (x1, y1) up to, not including, (x2, y2): outline with
+  // the pen, filled with the brush.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Ellipse(int x1, int y1, int x2, int y2);
   void TextOut(int x, int y, const QString& text);
   int TextWidth(const QString& text) const;
   int TextHeight(const QString& text) const;

@@ -47,9 +47,18 @@ TEST(Canvas, FillLinesEllipseAndTransparentText) {
   c.Brush.Style = TBrushStyle::bsSolid;
   c.Brush.Color = QColor(0, 0, 255);
   c.Pen.Color = QColor(0, 0, 255);
+  // Both shapes fill their box up to, not including, its second corner.
   c.Ellipse(50, 30, 57, 37);
   EXPECT_EQ(At(bit, 53, 33), 0x0000FFu);
-  EXPECT_EQ(At(bit, 58, 38), kWhite);
+  EXPECT_EQ(At(bit, 56, 33), 0x0000FFu);
+  EXPECT_EQ(At(bit, 53, 36), 0x0000FFu);
+  EXPECT_EQ(At(bit, 57, 33), kWhite);
+  EXPECT_EQ(At(bit, 53, 37), kWhite);
+  c.Rectangle(70, 30, 74, 34);
+  EXPECT_EQ(At(bit, 70, 30), 0x0000FFu);
+  EXPECT_EQ(At(bit, 73, 33), 0x0000FFu);
+  EXPECT_EQ(At(bit, 74, 33), kWhite);
+  EXPECT_EQ(At(bit, 73, 34), kWhite);
 
   // Opaque text fills its box with the brush; transparent text does not.
   const int w = c.TextWidth("8");
