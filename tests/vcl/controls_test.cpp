@@ -133,7 +133,10 @@ TEST(Menu, RadioMarksByCodeRunNoClickAndAClickLeavesTheMarkToTheHandler) {
 
   ASSERT_EQ(menu->MenuBar()->actions().size(), 1);
   EXPECT_EQ(menu->MenuBar()->actions()[0]->text(), "Sprache");
-  EXPECT_EQ(sprache->Action()->menu(), sprache->Action()->menu());
+  EXPECT_EQ(menu->MenuBar()->actions()[0], sprache->Action());  // the submenu's entry stands for the item
+  ASSERT_NE(sprache->Action()->menu(), nullptr);
+  EXPECT_EQ(sprache->Action()->menu()->actions(),
+            (QList<QAction*>{deutsch->Action(), english->Action(), separator->Action()}));
 }
 
 TEST(Menu, ATopLevelItemWithoutChildrenIsACommandAndCaptionsShowThroughTheSetter) {
