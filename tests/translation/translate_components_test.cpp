@@ -10,6 +10,7 @@
 #include "dictionary_fixture.h"
 #include "translation/dictionary.h"
 #include "vcl/application.h"
+#include "vcl/buttons.h"
 #include "vcl/checks.h"
 #include "vcl/containers.h"
 #include "vcl/dialogs.h"
@@ -85,6 +86,12 @@ TEST_F(TranslateComponentsTest, BreadthFirstFromTheLastOwnedAndTheFormRootFirst)
 TEST_F(TranslateComponentsTest, ClassTableDecidesWhichTextsAndInWhatOrder) {
   Load(Rows{});
   TForm form(nullptr);
+  auto* speed = new TSpeedButton(&form);
+  speed->SetCaption("Erster");
+  speed->SetHint("Auf Kaufdatum setzen");
+  auto* groupBox = new TGroupBox(&form);
+  groupBox->SetCaption("Aktion");
+  groupBox->SetHint("Gruppenhinweis");
   auto* menuItem = new TMenuItem(&form);
   menuItem->SetCaption("-");
   menuItem->SetHint("Trenner");
@@ -93,6 +100,7 @@ TEST_F(TranslateComponentsTest, ClassTableDecidesWhichTextsAndInWhatOrder) {
   memo->SetVisible(false);
   auto* hidden = new TButton(&form);
   hidden->SetCaption("Button2");
+  hidden->SetHint("Einlesen");
   hidden->SetVisible(false);
   auto* save = new TSaveDialog(&form);
   save->Filter = "JPEG Dateien (*.jpg)|*.jpg";
@@ -125,7 +133,8 @@ TEST_F(TranslateComponentsTest, ClassTableDecidesWhichTextsAndInWhatOrder) {
   TranslateComponents(&form);
   EXPECT_EQ(Added(), (std::vector<QString>{"Einstellungen", "Das Enddatum", "Setze Enddatum:", "Kaufen", "Feld", "Wert",
                                            "Kopf", "Status", "Strike", "JPEG Dateien (*.jpg)|*.jpg", "Button2",
-                                           "Memo1", "-", "Trenner"}));
+                                           "Einlesen", "Memo1", "-", "Trenner", "Aktion", "Gruppenhinweis",
+                                           "Erster", "Auf Kaufdatum setzen"}));
   EXPECT_EQ(edit->Text(), " Feld ");  // outer blanks stay around the text
   EXPECT_EQ(memo->Lines().Count(), 1);
   EXPECT_EQ(grid->Cells(1, 1), "Zelle");
