@@ -11,7 +11,7 @@ namespace {
 class QtFileDialogService final : public FileDialogService {
  public:
   std::optional<QString> ChooseFile(const FileDialogRequest& request) override {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir);
+    QFileDialog dialog(QApplication::activeWindow());
     const bool save = request.kind == FileDialogRequest::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

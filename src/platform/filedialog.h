@@ -10,11 +10,9 @@ namespace platform {
 struct FileDialogRequest {
   enum Kind { Open, Save };
   Kind kind = Open;
-  QString title;        // empty = the dialog's own title
   QString filter;       // pairs "text|pattern|text|pattern", e.g. "Options-Projekt (*.opr)|*.opr"
   QString defaultExt;   // without the dot; appended to a chosen name that has no extension
   QString fileName;     // proposed file name or path
-  QString initialDir;
   bool overwritePrompt = false;  // a save dialog asks before an existing file is chosen
 };
 

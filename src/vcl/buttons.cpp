@@ -97,8 +97,6 @@ void TSpeedButton::SetGlyph(const QPixmap& glyph, int numGlyphs) {
   if (!glyph.isNull()) Button()->setIconSize(QSize(glyph.width() / std::max(1, numGlyphs), glyph.height()));
 }
 
-void TSpeedButton::SetFlat(bool flat) { Button()->setAutoRaise(flat); }
-
 void TSpeedButton::Click() {
   if (OnClick) OnClick(this);
 }

@@ -62,7 +62,6 @@ class TSpeedButton : public TControl {
   QString Caption() const;
   void SetCaption(const QString& caption);
   void SetGlyph(const QPixmap& glyph, int numGlyphs = 1);
-  void SetFlat(bool flat);
 
   TNotifyEvent OnClick;
   void Click();

@@ -50,7 +50,6 @@ class TPageControl : public TWinControl {
  public:
   explicit TPageControl(TComponent* owner);
   ~TPageControl() override;
-  int PageCount() const { return static_cast<int>(pages_.size()); }
   TTabSheet* ActivePage() const;
   void SetActivePage(TTabSheet* page);
 

@@ -12,8 +12,6 @@ class TOpenDialog : public TComponent {
   QString Filter;      // "text|*.ext|text|*.ext"
   QString DefaultExt;  // appended to a chosen name without extension ("opr" or ".opr")
   QString FileName;    // proposed before, chosen after Execute
-  QString Title;
-  QString InitialDir;
   bool OverwritePrompt = false;  // save dialogs: ask before an existing file is chosen
 
   // True when the user chose a file (now in FileName).

@@ -100,7 +100,6 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 int TCanvas::TextWidth(const QString& text) const { return QFontMetrics(Font).horizontalAdvance(text); }
-int TCanvas::TextHeight(const QString& /*text*/) const { return QFontMetrics(Font).height(); }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   const QImage& source = bitmap.Image();

@@ -52,7 +52,6 @@ class TCanvas {
   void Ellipse(int x1, int y1, int x2, int y2);
   void TextOut(int x, int y, const QString& text);
   int TextWidth(const QString& text) const;
-  int TextHeight(const QString& text) const;
   void Draw(int x, int y, const TBitmap& bitmap);
 
   // Holder side.

@@ -19,7 +19,6 @@ QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
 QString TLabel::Caption() const { return Label()->text(); }
 void TLabel::SetCaption(const QString& caption) { Label()->setText(caption); }
 void TLabel::SetWordWrap(bool wrap) { Label()->setWordWrap(wrap); }
-void TLabel::SetAlignment(Qt::Alignment alignment) { Label()->setAlignment(alignment); }
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit) {
   QObject::connect(Edit(), &QLineEdit::textEdited, [this] { Fire(OnChange, this); });
@@ -91,12 +90,6 @@ void TStrings::Delete(int index) {
 
 void TStrings::Add(const QString& text) { Insert(Count(), text); }
 void TStrings::Clear() { Write({}); }
-
-QString TStrings::Text() const {
-  QString text;
-  for (const QString& line : Read()) text += line + "\r\n";
-  return text;
-}
 
 void TStrings::LoadFromFile(const QString& path) {
   QFile file(path);

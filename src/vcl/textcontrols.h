@@ -16,7 +16,6 @@ class TLabel : public TControl {
   QString Caption() const;
   void SetCaption(const QString& caption);  // shown as it stands ("&" included)
   void SetWordWrap(bool wrap);
-  void SetAlignment(Qt::Alignment alignment);
 
  private:
   QLabel* Label() const;
@@ -49,7 +48,6 @@ class TStrings {
   void Delete(int index);
   void Add(const QString& text);
   void Clear();
-  QString Text() const;  // the lines, each ended by a line break
   // Replaces the lines with a text file's: a byte-order mark selects UTF-8 or UTF-16,
   // otherwise the ANSI code page; lines end at CR LF, CR or LF. A file that cannot be
   // opened throws vcl::Exception and leaves the lines as they were.
