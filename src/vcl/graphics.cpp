@@ -53,12 +53,25 @@ QBrush TCanvas::MakeBrush() const {
 void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
 
 void TCanvas::LineTo(int x, int y) {
+  const QPoint to(x, y);
   if (QPainter* p = Begin()) {
-    p->setPen(MakePen());
-    p->drawLine(penPos_, QPoint(x, y));
+    // The line stops short of its end point, which the next line from there
+    // draws. A flat-capped Qt line leaves out the end that lies further along
+    // its longer axis; a line toward the nearer end covers both ends, and the
+    // end pixel gets back what it held.
+    const QPoint step = to - penPos_;
+    const bool toFurther = std::abs(step.x()) >= std::abs(step.y()) ? step.x() > 0 : step.y() > 0;
+    const bool thin = Pen.Width <= 1;
+    const bool keepEnd = thin && !toFurther && image_->valid(to);
+    const QRgb before = keepEnd ? image_->pixel(to) : 0;
+    QPen pen = MakePen();
+    if (thin && toFurther) pen.setCapStyle(Qt::FlatCap);
+    p->setPen(pen);
+    p->drawLine(penPos_, to);
+    if (keepEnd) p->fillRect(QRect(to, QSize(1, 1)), QColor::fromRgb(before));
     Changed();
   }
-  penPos_ = QPoint(x, y);
+  penPos_ = to;
 }
 
 void TCanvas::FillRect(const QRect& rect) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "vcl/form.h"
 #include "vcl/graphics.h"
 #include "vcl/image.h"
@@ -70,6 +73,31 @@ TEST(Canvas, FillLinesEllipseAndTransparentText) {
   c.TransparentText = true;
   c.TextOut(60, 40, "8");
   EXPECT_EQ(At(bit, 60, 40), kWhite);
+}
+
+TEST(Canvas, ALineStopsShortOfItsEndPointInEveryDirection) {
+  TBitmap bit;
+  bit.SetSize(21, 21);
+  TCanvas& c = bit.Canvas();
+  const QPoint from(10, 10);
+  for (const QPoint to : {QPoint(15, 10), QPoint(5, 10), QPoint(10, 15), QPoint(10, 5), QPoint(15, 13),
+                          QPoint(5, 7), QPoint(12, 4), QPoint(8, 16), QPoint(10, 10)}) {
+    c.Brush.Color = Qt::white;
+    c.FillRect(QRect(0, 0, 21, 21));
+    c.MoveTo(from.x(), from.y());
+    c.LineTo(to.x(), to.y());
+    EXPECT_EQ(c.PenPos(), to);
+    EXPECT_EQ(At(bit, to.x(), to.y()), kWhite) << to.x() << "," << to.y();
+    int drawn = 0;
+    for (int y = 0; y < 21; ++y) {
+      for (int x = 0; x < 21; ++x) drawn += At(bit, x, y) == 0u ? 1 : 0;
+    }
+    // One pixel per step along the longer axis, the start included.
+    EXPECT_EQ(drawn, std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()))) << to.x() << "," << to.y();
+    if (to != from) {
+      EXPECT_EQ(At(bit, from.x(), from.y()), 0u) << to.x() << "," << to.y();
+    }
+  }
 }
 
 TEST(Bitmap, ResizeKeepsThePictureInThePartThatStays) {
