@@ -20,10 +20,22 @@ namespace {
 // libjpeg reports a fatal error through error_exit, which must not return: it
 // jumps back to the setjmp of the one function that drives the library. Only
 // libjpeg's own C frames lie between the two.
+extern "C" void JpegErrorExit(j_common_ptr info);
+extern "C" void JpegSilent(j_common_ptr /*info*/) {}
+
 struct ErrorManager {
   jpeg_error_mgr pub;
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
+
+  // The library's error handling, ending in a jump to `jump` with the text in `message`.
+  jpeg_error_mgr* Prepare() {
+    jpeg_std_error(&pub);
+    pub.error_exit = JpegErrorExit;
+    pub.output_message = JpegSilent;
+    message[0] = '\0';
+    return &pub;
+  }
 };
 
 extern "C" void JpegErrorExit(j_common_ptr info) {
@@ -31,8 +43,6 @@ extern "C" void JpegErrorExit(j_common_ptr info) {
   (*info->err->format_message)(info, error->message);
   std::longjmp(error->jump, 1);
 }
-
-extern "C" void JpegSilent(j_common_ptr /*info*/) {}
 
 struct CompressJob {
   jpeg_compress_struct info;
@@ -46,10 +56,7 @@ struct CompressJob {
 };
 
 bool Compress(CompressJob* job) {
-  job->info.err = jpeg_std_error(&job->error.pub);
-  job->error.pub.error_exit = JpegErrorExit;
-  job->error.pub.output_message = JpegSilent;
-  job->error.message[0] = '\0';
+  job->info.err = job->error.Prepare();
   if (setjmp(job->error.jump) != 0) {
     jpeg_destroy_compress(&job->info);
     std::free(job->out);
@@ -90,10 +97,7 @@ struct DecompressJob {
 };
 
 bool Decompress(DecompressJob* job) {
-  job->info.err = jpeg_std_error(&job->error.pub);
-  job->error.pub.error_exit = JpegErrorExit;
-  job->error.pub.output_message = JpegSilent;
-  job->error.message[0] = '\0';
+  job->info.err = job->error.Prepare();
   if (setjmp(job->error.jump) != 0) {
     jpeg_destroy_decompress(&job->info);
     std::free(job->rgb);
