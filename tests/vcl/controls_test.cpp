@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QMenu>
@@ -169,6 +170,22 @@ TEST(Menu, ATopLevelItemWithoutChildrenIsACommandAndCaptionsShowThroughTheSetter
   EXPECT_EQ(datei->Count(), 0);
 }
 
+TEST(ListView, TheSelectionLooksTheSameWithoutTheFocus) {
+  // A style whose selection fades when the list loses the focus.
+  const QPalette saved = QApplication::palette();
+  QPalette fading = saved;
+  fading.setColor(QPalette::Active, QPalette::Highlight, QColor(0, 0, 200));
+  fading.setColor(QPalette::Inactive, QPalette::Highlight, QColor(220, 220, 220));
+  QApplication::setPalette(fading);
+  TForm form(nullptr);
+  auto* list = new TListView(&form);
+  const QPalette palette = list->Widget()->palette();
+  QApplication::setPalette(saved);
+  EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight), QColor(0, 0, 200));
+  EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::HighlightedText),
+            palette.color(QPalette::Active, QPalette::HighlightedText));
+}
+
 TEST(ListView, RowsColumnsSelectionAndDoubleClick) {
   TForm form(nullptr);
   auto* list = new TListView(&form);
@@ -197,6 +214,7 @@ TEST(ListView, RowsColumnsSelectionAndDoubleClick) {
   EXPECT_EQ(list->ItemIndex(), 1);
   list->SetItemIndex(0);  // one row at most
   EXPECT_EQ(static_cast<QTreeWidget*>(list->Widget())->selectedItems().size(), 1);
+
   list->Clear();
   EXPECT_EQ(list->ItemIndex(), -1);
 
