@@ -24,8 +24,7 @@ class QtFileDialogService final : public FileDialogService {
   }
 
   std::optional<QString> ChooseFolder(const FolderDialogRequest& request) override {
-    const QString dir = QFileDialog::getExistingDirectory(QApplication::activeWindow(), request.title,
-                                                          request.initialDir);
+    const QString dir = QFileDialog::getExistingDirectory(QApplication::activeWindow(), request.title);
     if (dir.isEmpty()) return std::nullopt;
     return dir;
   }

@@ -16,9 +16,9 @@ struct FileDialogRequest {
   bool overwritePrompt = false;  // a save dialog asks before an existing file is chosen
 };
 
+// The folder dialog is given no folder to start in or preselect.
 struct FolderDialogRequest {
   QString title;
-  QString initialDir;
 };
 
 class FileDialogService {

@@ -29,7 +29,7 @@ TEST(FileDialog, ScriptedServiceRecordsAndAnswers) {
   save.defaultExt = "jpg";
   EXPECT_EQ(ChooseFile(save), "/home/u/chart.jpg");
   EXPECT_EQ(ChooseFile(save), std::nullopt);
-  EXPECT_EQ(ChooseFolder({"Ordner", "/opt"}), std::nullopt);
+  EXPECT_EQ(ChooseFolder({"Ordner"}), std::nullopt);
   ASSERT_EQ(dialogs.files.size(), 2u);
   EXPECT_EQ(dialogs.files[0].kind, FileDialogRequest::Save);
   ASSERT_EQ(dialogs.folders.size(), 1u);
