@@ -9,7 +9,7 @@
 //   HKCU Volatile Environment                                  APPDATA = the CSIDL_APPDATA folder
 //   HKCU SOFTWARE\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders
 //                                                              Programs = that folder + /applications
-// Every call reads the file afresh and every change rewrites it through QSaveFile,
+// Every call reads the file afresh and every change rewrites it through WriteWholeFile,
 // so a failed write leaves the previous file whole.
 #include <QByteArray>
 #include <QString>

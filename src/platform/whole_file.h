@@ -15,6 +15,7 @@ enum class WholeFileWrite {
   NotCreated,  // the temporary file could not be made: folder missing or not writable
   Failed,      // it was made, but a byte could not be written or it could not replace the old file
 };
-WholeFileWrite ReplaceWholeFile(const QString& path, const QByteArray& bytes);
+// `error`, when given, receives the reason of a failure.
+WholeFileWrite ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 }  // namespace platform

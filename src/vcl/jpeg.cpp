@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 
 #include <jpeglib.h>
 
+#include "platform/whole_file.h"
 #include "vcl/component.h"
 #include "vcl/graphics.h"
 
@@ -168,9 +168,9 @@ QByteArray TJPEGImage::Encode() const {
 
 void TJPEGImage::SaveToFile(const QString& path) const {
   const QByteArray data = Encode();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-    throw Exception(QString("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+  QString reason;
+  if (platform::ReplaceWholeFile(path, data, &reason) != platform::WholeFileWrite::Written) {
+    throw Exception(QString("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
   }
 }
 
