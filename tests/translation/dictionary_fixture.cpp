@@ -11,12 +11,6 @@
 
 namespace translationtest {
 
-QByteArray Int32(qint32 value) {
-  QByteArray bytes(4, '\0');
-  qToLittleEndian<qint32>(value, bytes.data());
-  return bytes;
-}
-
 QByteArray Element(const QString& text) {
   QByteArray bytes = Int32(static_cast<qint32>(text.size()));
   for (QChar c : text) {

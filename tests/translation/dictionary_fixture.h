@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "int32_bytes.h"
 #include "sandbox.h"
 #include "scripted_services.h"
 #include "settings/language_settings.h"
@@ -18,7 +19,7 @@ using Rows = std::vector<std::vector<QString>>;
 
 inline QString U(const char16_t* text) { return QStringView(text).toString(); }
 
-QByteArray Int32(qint32 value);
+inline QByteArray Int32(qint32 value) { return testsupport::Int32Bytes(value); }
 QByteArray Element(const QString& text);
 // A file of `columns` columns; each row is padded with empty texts to that width.
 QByteArray DictionaryBytes(qint32 columns, const Rows& rows);

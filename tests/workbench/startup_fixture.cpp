@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 
 #include "platform/datetime.h"
 #include "translation/dictionary.h"
@@ -12,12 +11,6 @@
 #include "workbench/windows.h"
 
 namespace workbenchtest {
-
-QByteArray Int32Bytes(qint32 value) {
-  QByteArray bytes(4, '\0');
-  qToLittleEndian<qint32>(value, bytes.data());
-  return bytes;
-}
 
 void StartupTest::TearDown() {
   Stop();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "int32_bytes.h"
 #include "sandbox.h"
 #include "scripted_modals.h"
 #include "scripted_services.h"
@@ -42,6 +43,6 @@ class StartupTest : public ::testing::Test {
   QStringList DictionaryKeys() const;
 };
 
-QByteArray Int32Bytes(qint32 value);
+using testsupport::Int32Bytes;
 
 }  // namespace workbenchtest
