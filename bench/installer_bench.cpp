@@ -1,10 +1,10 @@
 // Copying one 200 MB file with CopyOneFile (4096-byte blocks) against cp of the same
 // file, both into the same folder; wall time, as cp runs in a process of its own.
+#include <benchmark/benchmark.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include "installer/copy_file.h"
 

@@ -59,7 +59,8 @@ void WriteDictionary(int rows) {
   AppendInt32(out, rows);
   for (int r = 0; r < rows; ++r) {
     AppendText(out, Key(r));
-    for (int k = 1; k < translation::kColumns; ++k) AppendText(out, QStringLiteral("Sprache %1 Zeile %2").arg(k).arg(r));
+    for (int k = 1; k < translation::kColumns; ++k)
+      AppendText(out, QStringLiteral("Sprache %1 Zeile %2").arg(k).arg(r));
   }
   QFile file(translation::SettingsFolder(true) + translation::kDictionaryFile);
   file.open(QIODevice::WriteOnly);
@@ -98,7 +99,8 @@ static void BM_Lookup1000000(benchmark::State& state) {
   for (int r = 0; r < rows; ++r) texts.push_back(Key(r));
   for (auto _ : state) {
     qsizetype total = 0;
-    for (int i = 0; i < 1000000; ++i) total += translation::TranslateText(texts[static_cast<std::size_t>(i % rows)]).size();
+    for (int i = 0; i < 1000000; ++i)
+      total += translation::TranslateText(texts[static_cast<std::size_t>(i % rows)]).size();
     benchmark::DoNotOptimize(total);
   }
   if (translation::Dictionary->count != static_cast<std::uint32_t>(rows)) state.SkipWithError("a text was added");

@@ -1,7 +1,7 @@
 // What the chart costs on every mouse move: drawing a full picture into a bitmap
 // through the canvas, and the JPEG export of such a picture.
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <QGuiApplication>
 #include <cmath>
 
 #include "platform/floattext.h"

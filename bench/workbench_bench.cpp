@@ -1,10 +1,10 @@
 // What a start of Roduzura costs: the four windows created and the main window's
 // first showing, in German, and in another language with the dictionary empty
 // (every window text is added and the file rewritten once per text) or full.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include "translation/dictionary.h"
 #include "vcl/application.h"

@@ -15,14 +15,14 @@ class TDynaArray {
   TDynaArray(const TDynaArray&) = delete;
   TDynaArray& operator=(const TDynaArray&) = delete;
 
-  void* const outeraobj;         // the owner's cursor variable, or nullptr
-  void* aobj = nullptr;          // current record, nullptr when none
-  void* poi = nullptr;           // the block, nullptr when there is none
-  std::uint32_t count = 0;       // number of records
-  std::int32_t aobjnr = -1;      // index of the current record; one past it inside a First/WhileNext walk
-  std::uint32_t amemsize = 0;    // block size in bytes
+  void* const outeraobj;           // the owner's cursor variable, or nullptr
+  void* aobj = nullptr;            // current record, nullptr when none
+  void* poi = nullptr;             // the block, nullptr when there is none
+  std::uint32_t count = 0;         // number of records
+  std::int32_t aobjnr = -1;        // index of the current record; one past it inside a First/WhileNext walk
+  std::uint32_t amemsize = 0;      // block size in bytes
   std::uint32_t buffersize = 100;  // growth step in records; change only while empty
-  std::uint32_t size;            // record size in bytes
+  std::uint32_t size;              // record size in bytes
 
   // Makes record `index` current (index < count) and returns it.
   void* GetObject(std::uint32_t index);

@@ -1,10 +1,10 @@
 #include "installer/copy_file.h"
 
-#include <QFile>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
+#include <cerrno>
 
 #include "installer/progress_status.h"
 #include "platform/cursor.h"

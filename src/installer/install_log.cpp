@@ -98,7 +98,8 @@ bool ParseInstallLog(const QByteArray& bytes, const std::function<QString()>& ba
   ProductName = platform::AnsiToUnicode(in.Next()).left(kDisplayTextUnits);
   QString folder = platform::AnsiToUnicode(in.Next());
   // Upper case of a to z only: the prefix is plain ASCII.
-  if (folder.left(kProgrammePrefixSize).toLatin1().toUpper() == kProgrammePrefix) folder.remove(0, kProgrammePrefixSize);
+  if (folder.left(kProgrammePrefixSize).toLatin1().toUpper() == kProgrammePrefix)
+    folder.remove(0, kProgrammePrefixSize);
   ProductFolder = folder;
   DefaultDestination = (baseFolder() + LocalSeparators(ProductFolder)).left(kDisplayTextUnits);
   StartMenuGroup = platform::AnsiToUnicode(in.Next());

@@ -12,7 +12,7 @@ namespace installer {
 enum class TInstallMode { MachineWide, PerUser };
 
 constexpr int kMaxInstallFiles = 200;
-constexpr int kEntryBytes = 99;       // each entry line keeps its first 99 bytes
+constexpr int kEntryBytes = 99;         // each entry line keeps its first 99 bytes
 constexpr int kDisplayTextUnits = 127;  // ProductName and DefaultDestination
 
 // One listed file: two ANSI texts of at most 99 bytes, as they stand in "Install.log".
@@ -20,11 +20,11 @@ struct InstallFileEntry {
   QByteArray Name;    // path relative to SetupDir, "\" between folder and file
   QByteArray Target;  // a shortcut caption, a marker or "APPDATA\" + a subfolder
 
-  QString NameText() const;    // widened through the ANSI code page
+  QString NameText() const;  // widened through the ANSI code page
   QString TargetText() const;
-  QString NamePath() const;    // NameText() with "/" for "\"
-  bool IsAppDataTarget() const;       // Target begins with "APPDATA\"
-  QString AppDataSubfolder() const;   // the rest after "APPDATA\", with "/" for "\"
+  QString NamePath() const;          // NameText() with "/" for "\"
+  bool IsAppDataTarget() const;      // Target begins with "APPDATA\"
+  QString AppDataSubfolder() const;  // the rest after "APPDATA\", with "/" for "\"
 };
 
 extern QString SetupDir;            // folder of the running setup program
@@ -35,8 +35,8 @@ extern QString StartMenuGroup;      // line 5
 extern std::uint16_t FileCount;     // 0 to 200
 // Entry i of the file (1 to FileCount) is InstallFileTable[i - 1]; the rest stay empty.
 extern std::array<InstallFileEntry, kMaxInstallFiles> InstallFileTable;
-extern TInstallMode InstallMode;    // machine-wide until GetProgramBaseFolder decides
-extern QString WindowsDir;          // the Windows directory, set by the main block
+extern TInstallMode InstallMode;  // machine-wide until GetProgramBaseFolder decides
+extern QString WindowsDir;        // the Windows directory, set by the main block
 
 // "\" -> "/": where a text of the install description becomes a path here.
 QString LocalSeparators(QString text);

@@ -16,13 +16,9 @@ TDateTime EncodeDateTime(const QDate& date, const QTime& time) {
   return days >= 0 ? days + fraction : days - fraction;
 }
 
-TDateTime DateTimeFromQDateTime(const QDateTime& local) {
-  return EncodeDateTime(local.date(), local.time());
-}
+TDateTime DateTimeFromQDateTime(const QDateTime& local) { return EncodeDateTime(local.date(), local.time()); }
 
-QDate DateOf(TDateTime value) {
-  return DateEpoch().addDays(static_cast<qint64>(std::trunc(value)));
-}
+QDate DateOf(TDateTime value) { return DateEpoch().addDays(static_cast<qint64>(std::trunc(value))); }
 
 QTime TimeOf(TDateTime value) {
   const double fraction = std::fabs(value - std::trunc(value));

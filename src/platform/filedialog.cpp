@@ -43,9 +43,7 @@ std::optional<QString> ChooseFile(const FileDialogRequest& request) {
   return path;
 }
 
-std::optional<QString> ChooseFolder(const FolderDialogRequest& request) {
-  return Service().ChooseFolder(request);
-}
+std::optional<QString> ChooseFolder(const FolderDialogRequest& request) { return Service().ChooseFolder(request); }
 
 void SetFileDialogService(FileDialogService* service) { g_service = service; }
 

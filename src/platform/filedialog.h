@@ -10,9 +10,9 @@ namespace platform {
 struct FileDialogRequest {
   enum Kind { Open, Save };
   Kind kind = Open;
-  QString filter;       // pairs "text|pattern|text|pattern", e.g. "Options-Projekt (*.opr)|*.opr"
-  QString defaultExt;   // without the dot; appended to a chosen name that has no extension
-  QString fileName;     // proposed file name or path
+  QString filter;                // pairs "text|pattern|text|pattern", e.g. "Options-Projekt (*.opr)|*.opr"
+  QString defaultExt;            // without the dot; appended to a chosen name that has no extension
+  QString fileName;              // proposed file name or path
   bool overwritePrompt = false;  // a save dialog asks before an existing file is chosen
 };
 

@@ -1,10 +1,10 @@
 #include "platform/registry.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
-#include <unistd.h>
 
 #include "platform/machine_folder.h"
 #include "platform/registry_defaults.h"

@@ -45,8 +45,7 @@ bool HiveWritable(HKEY root);
 
 class Registry {
  public:
-  explicit Registry(HKEY root = HKEY_CURRENT_USER, unsigned access = KEY_ALL_ACCESS)
-      : root_(root), access_(access) {}
+  explicit Registry(HKEY root = HKEY_CURRENT_USER, unsigned access = KEY_ALL_ACCESS) : root_(root), access_(access) {}
 
   HKEY RootKey() const { return root_; }
   unsigned Access() const { return access_; }

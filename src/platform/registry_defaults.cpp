@@ -28,8 +28,8 @@ RegistryHive::KeyMap RegistryDefaults(HKEY root) {
   const bool found = SpecialFolderLocation(CSIDL_APPDATA, appData);
   auto& volatileEnv = RegistryHive::AddKey(keys, QStringLiteral("Volatile Environment"));
   if (found) volatileEnv.values.push_back(Text(QStringLiteral("APPDATA"), appData));
-  auto& shellFolders =
-      RegistryHive::AddKey(keys, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"));
+  auto& shellFolders = RegistryHive::AddKey(
+      keys, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"));
   if (found) shellFolders.values.push_back(Text(QStringLiteral("Programs"), appData + QStringLiteral("/applications")));
   return keys;
 }

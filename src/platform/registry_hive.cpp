@@ -118,9 +118,8 @@ std::optional<RegValue> ParseData(const QString& data) {
 }
 
 bool IsUnder(const QString& folded, const QString& folderFolded) {
-  return folded == folderFolded ||
-         (folded.size() > folderFolded.size() && folded.startsWith(folderFolded) &&
-          folded[folderFolded.size()] == '\\');
+  return folded == folderFolded || (folded.size() > folderFolded.size() && folded.startsWith(folderFolded) &&
+                                    folded[folderFolded.size()] == '\\');
 }
 
 void PutValue(std::vector<RegValue>& values, const RegValue& value) {

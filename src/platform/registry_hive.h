@@ -26,7 +26,7 @@ struct RegValue {
 class RegistryHive {
  public:
   struct Key {
-    QString path;  // as first created
+    QString path;          // as first created
     bool removed = false;  // hides the well-known key of this path
     std::vector<RegValue> values;
     QStringList removedValues;  // hide well-known values of this key

@@ -18,11 +18,20 @@ QString Escaped(const QString& value) {
   QString out;
   for (const QChar c : value) {
     switch (c.unicode()) {
-      case '\\': out += QLatin1String("\\\\"); break;
-      case '\n': out += QLatin1String("\\n"); break;
-      case '\r': out += QLatin1String("\\r"); break;
-      case '\t': out += QLatin1String("\\t"); break;
-      default: out += c;
+      case '\\':
+        out += QLatin1String("\\\\");
+        break;
+      case '\n':
+        out += QLatin1String("\\n");
+        break;
+      case '\r':
+        out += QLatin1String("\\r");
+        break;
+      case '\t':
+        out += QLatin1String("\\t");
+        break;
+      default:
+        out += c;
     }
   }
   if (out.startsWith(' ')) out.replace(0, 1, QLatin1String("\\s"));
@@ -33,9 +42,8 @@ QString Escaped(const QString& value) {
 // no word reads as a field code.
 QString ExecWord(const QString& word) {
   static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
-  const bool quote = word.isEmpty() || std::any_of(word.begin(), word.end(), [](QChar c) {
-                       return reserved.contains(c);
-                     });
+  const bool quote =
+      word.isEmpty() || std::any_of(word.begin(), word.end(), [](QChar c) { return reserved.contains(c); });
   QString out;
   for (const QChar c : word) {
     if (quote && (c == '"' || c == '`' || c == '$' || c == '\\')) out += '\\';

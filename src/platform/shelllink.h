@@ -9,12 +9,12 @@ namespace platform {
 constexpr int SW_SHOW = 5;
 
 struct ShellLink {
-  QString description;  // Comment, when not empty
-  QString target;       // the program, first word of Exec
-  QString arguments;    // a command line, split into words after the program
-  QString workingDir;   // Path, when not empty
-  QString iconFile;     // Icon, when not empty
-  std::int32_t iconIndex = 0;  // an icon file here holds one icon: not written
+  QString description;             // Comment, when not empty
+  QString target;                  // the program, first word of Exec
+  QString arguments;               // a command line, split into words after the program
+  QString workingDir;              // Path, when not empty
+  QString iconFile;                // Icon, when not empty
+  std::int32_t iconIndex = 0;      // an icon file here holds one icon: not written
   std::int32_t showCmd = SW_SHOW;  // desktop entries have no show command: not written
   std::uint16_t hotKey = 0;        // nor a hot key: not written
 };

@@ -1,7 +1,7 @@
 #include "translation/dictionary_file.h"
 
-#include <QFile>
 #include <QBuffer>
+#include <QFile>
 #include <QtEndian>
 #include <new>
 

@@ -13,7 +13,8 @@ namespace {
 char16_t* AllocWideBuffer(std::size_t units) {
   const std::uint64_t bytes = (static_cast<std::uint64_t>(units) + 1) * sizeof(char16_t);
   void* block = bytes <= UINT32_MAX ? platform::AllocZeroBlock(static_cast<std::uint32_t>(bytes)) : nullptr;
-  if (block == nullptr) throw EOutOfMemory("Out of memory: no buffer for a text of " + std::to_string(units) + " units");
+  if (block == nullptr)
+    throw EOutOfMemory("Out of memory: no buffer for a text of " + std::to_string(units) + " units");
   return static_cast<char16_t*>(block);
 }
 

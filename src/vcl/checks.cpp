@@ -20,7 +20,8 @@ bool TButtonControl::Store(bool checked) {
   if (Button()->isChecked() == checked) return false;
   // Qt unchecks the other radio buttons of the parent; their signals stay quiet as well.
   QList<QAbstractButton*> siblings;
-  if (QWidget* parent = Button()->parentWidget()) siblings = parent->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+  if (QWidget* parent = Button()->parentWidget())
+    siblings = parent->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
   std::vector<std::unique_ptr<QSignalBlocker>> blockers;
   for (QAbstractButton* b : siblings) blockers.push_back(std::make_unique<QSignalBlocker>(b));
   const QSignalBlocker self(Button());

@@ -114,9 +114,7 @@ TForm* TControl::ParentForm() const {
   return nullptr;
 }
 
-TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner, widget) {
-  WatchClient(widget);
-}
+TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner, widget) { WatchClient(widget); }
 
 TWinControl::~TWinControl() {
   for (TControl* child : controls_) {

@@ -9,9 +9,9 @@ class TOpenDialog : public TComponent {
  public:
   explicit TOpenDialog(TComponent* owner) : TComponent(owner) {}
 
-  QString Filter;      // "text|*.ext|text|*.ext"
-  QString DefaultExt;  // appended to a chosen name without extension ("opr" or ".opr")
-  QString FileName;    // proposed before, chosen after Execute
+  QString Filter;                // "text|*.ext|text|*.ext"
+  QString DefaultExt;            // appended to a chosen name without extension ("opr" or ".opr")
+  QString FileName;              // proposed before, chosen after Execute
   bool OverwritePrompt = false;  // save dialogs: ask before an existing file is chosen
 
   // True when the user chose a file (now in FileName).

@@ -173,7 +173,10 @@ void TForm::Show() {
   }
   if (!shownOnce_ && position_ == TPosition::poScreenCenter) CenterOnScreen();
   showing_ = true;
-  struct Done { bool& flag; ~Done() { flag = false; } } done{showing_};
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{showing_};
   DoShowing();
   Window()->show();
   LayoutWindow();
@@ -267,9 +270,7 @@ int TForm::ShowModal() {
 }
 
 void TForm::AddHook(TFormHook* hook) { hooks_.push_back(hook); }
-void TForm::RemoveHook(TFormHook* hook) {
-  hooks_.erase(std::remove(hooks_.begin(), hooks_.end(), hook), hooks_.end());
-}
+void TForm::RemoveHook(TFormHook* hook) { hooks_.erase(std::remove(hooks_.begin(), hooks_.end(), hook), hooks_.end()); }
 
 bool TForm::DialogKey(int key, Qt::KeyboardModifiers modifiers) {
   if ((modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {

@@ -81,9 +81,7 @@ TFormStorage::TFormStorage(TForm* form)
 
 TFormStorage::~TFormStorage() { form_->RemoveHook(this); }
 
-QString TFormStorage::Key() const {
-  return IniSection.isEmpty() ? IniFileName : IniFileName + "\\" + IniSection;
-}
+QString TFormStorage::Key() const { return IniSection.isEmpty() ? IniFileName : IniFileName + "\\" + IniSection; }
 
 void TFormStorage::RestoreFormPlacement() {
   platform::Registry registry(platform::HKEY_CURRENT_USER, platform::KEY_READ);

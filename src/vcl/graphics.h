@@ -44,8 +44,8 @@ class TCanvas {
 
   QPoint PenPos() const { return penPos_; }
   void MoveTo(int x, int y);
-  void LineTo(int x, int y);  // from the pen position up to, not including, (x, y)
-  void FillRect(const QRect& rect);                  // with the brush, no outline
+  void LineTo(int x, int y);         // from the pen position up to, not including, (x, y)
+  void FillRect(const QRect& rect);  // with the brush, no outline
   // Both in the box from (x1, y1) up to, not including, (x2, y2): outline with
   // the pen, filled with the brush.
   void Rectangle(int x1, int y1, int x2, int y2);

@@ -109,8 +109,8 @@ bool Decompress(DecompressJob* job) {
   jpeg_read_header(&job->info, TRUE);
   const unsigned long long pixels = static_cast<unsigned long long>(job->info.image_width) * job->info.image_height;
   if (pixels == 0 || pixels > kMaxPixels) {
-    std::snprintf(job->error.message, sizeof job->error.message, "picture too large (%u x %u)",
-                  job->info.image_width, job->info.image_height);
+    std::snprintf(job->error.message, sizeof job->error.message, "picture too large (%u x %u)", job->info.image_width,
+                  job->info.image_height);
     jpeg_destroy_decompress(&job->info);
     return false;
   }

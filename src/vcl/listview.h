@@ -25,7 +25,7 @@ class TListView : public TWinControl {
   int ItemCount() const;
   QString ItemText(int row, int column) const;  // column 0 is the caption
 
-  int ItemIndex() const;  // -1 when no row is selected
+  int ItemIndex() const;       // -1 when no row is selected
   void SetItemIndex(int row);  // -1 clears the selection
 
   void BeginUpdate();

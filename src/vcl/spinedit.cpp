@@ -22,9 +22,7 @@ class TRxSpinEdit::SpinBox final : public QAbstractSpinBox {
   QValidator::State validate(QString& /*input*/, int& /*pos*/) const override { return QValidator::Acceptable; }
 
  protected:
-  StepEnabled stepEnabled() const override {
-    return isReadOnly() ? StepNone : (StepUpEnabled | StepDownEnabled);
-  }
+  StepEnabled stepEnabled() const override { return isReadOnly() ? StepNone : (StepUpEnabled | StepDownEnabled); }
   void focusOutEvent(QFocusEvent* event) override {
     QAbstractSpinBox::focusOutEvent(event);
     SafeCall([this] { edit_->ClampOnExit(); });

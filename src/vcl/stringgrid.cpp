@@ -4,10 +4,10 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStyleOptionHeader>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
@@ -78,16 +78,14 @@ class TStringGrid::Delegate final : public QStyledItemDelegate {
  public:
   Delegate(TStringGrid& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
 
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const override {
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
       const int col = index.column() + grid_.fixedCols_;
       const int row = index.row() + grid_.FixedRows();
       TStringGrid* grid = &grid_;
-      QObject::connect(line, &QLineEdit::textEdited, line, [grid, col, row](const QString& text) {
-        SafeCall([&] { grid->Edited(col, row, text); });
-      });
+      QObject::connect(line, &QLineEdit::textEdited, line,
+                       [grid, col, row](const QString& text) { SafeCall([&] { grid->Edited(col, row, text); }); });
     }
     return editor;
   }
@@ -204,7 +202,9 @@ void TStringGrid::SetColCount(int count) {
 }
 
 void TStringGrid::SetRowCount(int count) {
-  Reshape([&] { cells_.resize(static_cast<size_t>(std::max(0, count)), std::vector<QString>(static_cast<size_t>(colCount_))); });
+  Reshape([&] {
+    cells_.resize(static_cast<size_t>(std::max(0, count)), std::vector<QString>(static_cast<size_t>(colCount_)));
+  });
 }
 
 void TStringGrid::SetFixedCols(int count) {

@@ -1,10 +1,10 @@
 #include "vcl/textcontrols.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QDir>
-#include <QFile>
 #include <QSignalBlocker>
 #include <QStringDecoder>
 #include <QTextDocument>

@@ -54,8 +54,7 @@ TAboutBox::TAboutBox(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   ProductName = text("ProductName", "Velmora Software", 40, 26);
   ProductName->SetFont(Bold(14));
   Copyright = text("Copyright", "Copyright © XXXX Mira Kestner", 74, 16);
-  Comments = text("Comments", "Velmora Software, Hafenstraße 12, 20457 Hamburg, E-Mail: info@velmora.example", 100,
-                  34);
+  Comments = text("Comments", "Velmora Software, Hafenstraße 12, 20457 Hamburg, E-Mail: info@velmora.example", 100, 34);
   Comments->SetWordWrap(true);
   Label1 = text("Label1", "Die Werkbank für Optionshändler", 160, 16);
   Label1->SetFont(Bold(8));

@@ -4,8 +4,7 @@
 
 namespace workbench {
 
-QString DocumentCaption(const QString& maincap, const QString& afilename, bool changed,
-                        const QString& untitled) {
+QString DocumentCaption(const QString& maincap, const QString& afilename, bool changed, const QString& untitled) {
   const QString name = afilename.isEmpty() ? untitled : QFileInfo(afilename).fileName();
   return maincap + QStringLiteral(" - [") + name + (changed ? QStringLiteral("*]") : QStringLiteral("]"));
 }

@@ -7,7 +7,6 @@ namespace workbench {
 
 // maincap + " - [" + name + ("*]" | "]"), name being afilename without its folder,
 // or `untitled` when afilename is empty.
-QString DocumentCaption(const QString& maincap, const QString& afilename, bool changed,
-                        const QString& untitled);
+QString DocumentCaption(const QString& maincap, const QString& afilename, bool changed, const QString& untitled);
 
 }  // namespace workbench

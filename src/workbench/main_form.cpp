@@ -74,9 +74,16 @@ TMainForm::TMainForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     int width;
   };
   static const Column columns[] = {
-      {"Status", 70},         {"Kauf/Verkauf", 100},    {"Call/Put", 100},    {"Anzahl an Roduzura", 100},
-      {"Strike", 100},        {"Kurs Basiswert beim Kauf", 50}, {"Preis der Option", 100},
-      {"Volatität (implizit)", 100}, {"Kaufdatum", 100}, {"Verfallsdatum", 100},
+      {"Status", 70},
+      {"Kauf/Verkauf", 100},
+      {"Call/Put", 100},
+      {"Anzahl an Roduzura", 100},
+      {"Strike", 100},
+      {"Kurs Basiswert beim Kauf", 50},
+      {"Preis der Option", 100},
+      {"Volatität (implizit)", 100},
+      {"Kaufdatum", 100},
+      {"Verfallsdatum", 100},
   };
   for (const Column& column : columns) ListView1->AddColumn(QString::fromUtf8(column.caption), column.width);
 

@@ -117,10 +117,10 @@ class TMainForm : public vcl::TForm, public settings::LanguageSettings {
   OptionPosition* aoption = nullptr;
   std::int32_t cursorx = 0;  // last mouse position in the chart
   std::int32_t cursory = 0;
-  bool setkurs = false;  // a click in the chart sets the underlying price
-  QString maincap;       // base caption
-  QString afilename;     // the open project's file, empty for none
-  bool changed = false;  // the project has unsaved changes
+  bool setkurs = false;         // a click in the chart sets the underlying price
+  QString maincap;              // base caption
+  QString afilename;            // the open project's file, empty for none
+  bool changed = false;         // the project has unsaved changes
   vcl::TBitmap* bit = nullptr;  // off-screen image of the chart
 
   void FormCreate(vcl::TComponent* Sender);

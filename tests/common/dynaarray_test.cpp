@@ -54,7 +54,7 @@ TEST_F(DynaArrayTest, CreateSetsDefaultsWithoutTouchingOwner) {
 
 TEST_F(DynaArrayTest, FirstAddTakesOneStepAndPublishesCursor) {
   list.count = 1;
-  EXPECT_TRUE(list.AllocMoreMem());  // no block yet: a new one
+  EXPECT_TRUE(list.AllocMoreMem());   // no block yet: a new one
   EXPECT_FALSE(list.AllocMoreMem());  // right size already
   list.Clear();
 
@@ -77,7 +77,7 @@ TEST_F(DynaArrayTest, GrowsAndShrinksInWholeSteps) {
   EXPECT_EQ(list.count, 100u);
   EXPECT_EQ(list.amemsize, 4000u);
   EXPECT_EQ(Tag(5), 7);  // later records moved down
-  list.Delete(0);  // 100 -> 99: stays
+  list.Delete(0);        // 100 -> 99: stays
   EXPECT_EQ(list.amemsize, 4000u);
 }
 
@@ -202,8 +202,9 @@ TEST_F(DynaArrayTest, GrowthFailureShowsError2WithLastErrorAndKeepsEverything) {
   platform::FailNextAllocations(1);
   EXPECT_THROW(list.Insert(0), EOutOfMemory);
   ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.shown()[0].text, QString("Error 2 while trying to allocate 8000 bytes of RAM. Not enough memory.%1")
-                                       .arg(platform::LastError()));
+  EXPECT_EQ(
+      boxes.shown()[0].text,
+      QString("Error 2 while trying to allocate 8000 bytes of RAM. Not enough memory.%1").arg(platform::LastError()));
   EXPECT_NE(platform::LastError(), 0u);
   EXPECT_EQ(list.count, 100u);
   EXPECT_EQ(list.poi, block);

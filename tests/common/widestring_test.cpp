@@ -1,13 +1,16 @@
 #include "common/widestring.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "common/errors.h"
 
 TEST(WriteWideString, WritesLengthThenLittleEndianUnits) {
-  const struct { QString text; QByteArray bytes; } cases[] = {
+  const struct {
+    QString text;
+    QByteArray bytes;
+  } cases[] = {
       {"", QByteArray("\x00\x00\x00\x00", 4)},
       {"abc", QByteArray("\x03\x00\x00\x00\x61\x00\x62\x00\x63\x00", 10)},
       {QString::fromUtf8("\xC3\xA4\xF0\x9F\x98\x80"),  // ä and an emoji (a surrogate pair counts two)

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QGuiApplication>
-#include <gtest/gtest.h>
 
 #include "installer/copy_file.h"
 #include "installer/progress_status.h"

@@ -1,10 +1,10 @@
 #include "installer/copy_file.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <QDir>
+#include <QFile>
 
 #include <csignal>
 

@@ -1,9 +1,9 @@
 #include "installer/folders.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
 
 #include "installer/install_state.h"
 #include "installer/uninstall_entry.h"

@@ -1,8 +1,8 @@
 #include "installer/install_log.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "installer/install_state.h"
 #include "platform/registry.h"
@@ -18,7 +18,8 @@ const QByteArray kHeader = "Velmora Wendrel 2.0 - Install.log";
 // A description file: the header, lines 2 to 7 as given, then the entry lines.
 QByteArray Description(const QByteArray& count, const QList<QByteArray>& entries = {},
                        const QByteArray& folder = "C:\\PROGRAMME\\Velmora", const QByteArray& name = "Roduzura 1.0") {
-  QByteArray text = kHeader + "\r\nignored\r\n" + name + "\r\n" + folder + "\r\nVelmora Roduzura\r\nignored\r\n" + count;
+  QByteArray text =
+      kHeader + "\r\nignored\r\n" + name + "\r\n" + folder + "\r\nVelmora Roduzura\r\nignored\r\n" + count;
   for (const QByteArray& line : entries) text += "\r\n" + line;
   return text;
 }
@@ -42,7 +43,8 @@ class InstallLogTest : public ::testing::Test {
 
 TEST_F(InstallLogTest, ReadsAWholeDescription) {
   const QByteArray text = Description("3", {"Roduzura", "Roduzura\xe9 \x80", "lang\\translate.dat",
-                                            "APPDATA\\Velmora\\Kestrune\\", "Deinst", "DEINST!"}) + "\r\n\r\n";
+                                            "APPDATA\\Velmora\\Kestrune\\", "Deinst", "DEINST!"}) +
+                          "\r\n\r\n";
   ASSERT_TRUE(Read(text));
   EXPECT_EQ(SetupDir, setupFolder() + "/");
   EXPECT_EQ(ProductName, "Roduzura 1.0");
@@ -71,7 +73,7 @@ TEST_F(InstallLogTest, HeaderMustMatchExactly) {
       {kHeader + " ", false},
       {" " + kHeader, false},
       {kHeader + QByteArray(1, '\0'), false},  // nothing after it, not even a zero byte
-      {"\xef\xbb\xbf" + kHeader, false},  // a byte-order mark is part of the line
+      {"\xef\xbb\xbf" + kHeader, false},       // a byte-order mark is part of the line
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.header.toStdString());
@@ -94,9 +96,11 @@ TEST_F(InstallLogTest, SomethingMustFollowTheLastEntryLine) {
       {body + "\r\n\r\n", true},
       {body + "\n\n", true},
       {body + "\r\nmore", true},
-      {body + "\r\n\x1a" "ignored\r\n", false},  // Ctrl-Z ends the file
+      {body + "\r\n\x1a"
+              "ignored\r\n",
+       false},                                           // Ctrl-Z ends the file
       {Description("1", {"Roduzura"}) + "\r\n", false},  // the target line is missing
-      {Description("0"), true},  // nothing after line 7 is read at all
+      {Description("0"), true},                          // nothing after line 7 is read at all
       {Description("0") + "\r\n", true},
       {Description("2", {"a", "b"}) + "\r\n\r\n", false},
   };
@@ -111,10 +115,18 @@ TEST_F(InstallLogTest, CountForms) {
     QByteArray line;
     int count;  // -1: the file is damaged
   } cases[] = {
-      {"200", 200}, {"$C8", 200}, {"0xc8", 200}, {"0XC8", 200}, {"xC8", 200}, {"XC8", 200}, {" 12", 12},
-      {"+12", 12},  {"012", 12},  {"-0", 0},     {"0", 0},      {"201", -1},  {"-1", -1},  {"1e2", -1},
-      {"", -1},     {"12 ", -1},  {"$", -1},     {"0x", -1},    {"+", -1},    {"12a", -1}, {"\t12", -1},
-      {"99999999999999999999", -1}, {"$FFFFFFFF", -1},
+      {"200", 200},      {"$C8", 200},
+      {"0xc8", 200},     {"0XC8", 200},
+      {"xC8", 200},      {"XC8", 200},
+      {" 12", 12},       {"+12", 12},
+      {"012", 12},       {"-0", 0},
+      {"0", 0},          {"201", -1},
+      {"-1", -1},        {"1e2", -1},
+      {"", -1},          {"12 ", -1},
+      {"$", -1},         {"0x", -1},
+      {"+", -1},         {"12a", -1},
+      {"\t12", -1},      {"99999999999999999999", -1},
+      {"$FFFFFFFF", -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line.toStdString());
@@ -148,9 +160,12 @@ TEST_F(InstallLogTest, ProductFolderLosesOnlyAnExactProgrammePrefix) {
     QByteArray line;
     QString folder;
   } cases[] = {
-      {"c:\\programme\\Foo", "Foo"},           {"C:\\PROGRAMME\\Foo", "Foo"},
-      {"C:\\Programme", "C:\\Programme"},      {"D:\\Programme\\Foo", "D:\\Programme\\Foo"},
-      {"C:\\PROGRAMME\\", ""},                 {"Foo", "Foo"},
+      {"c:\\programme\\Foo", "Foo"},
+      {"C:\\PROGRAMME\\Foo", "Foo"},
+      {"C:\\Programme", "C:\\Programme"},
+      {"D:\\Programme\\Foo", "D:\\Programme\\Foo"},
+      {"C:\\PROGRAMME\\", ""},
+      {"Foo", "Foo"},
       {"C:\\PROGRAMME\\Velmora\\Sub", "Velmora\\Sub"},
   };
   for (const auto& c : cases) {

@@ -5,7 +5,9 @@
 using namespace platform;
 
 TEST(AnsiCodePage, Windows1252BothWays) {
-  const char raw[] = "Gr\xfc\xdf" "e \x80 \x84\x93\x94 \x9f \xff";
+  const char raw[] =
+      "Gr\xfc\xdf"
+      "e \x80 \x84\x93\x94 \x9f \xff";
   const QByteArray ansi(raw, sizeof raw - 1);
   const QString text = QStringLiteral("Grüße € „“” Ÿ ÿ");
   EXPECT_EQ(AnsiToUnicode(ansi), text);
@@ -23,5 +25,6 @@ TEST(AnsiCodePage, EveryByteRoundTripsAndUndefinedBytesKeepTheirValue) {
 }
 
 TEST(AnsiCodePage, UnitsOutsideTheCodePageBecomeQuestionMarks) {
-  EXPECT_EQ(UnicodeToAnsi(QStringLiteral("a\u0100\u20ACb") + QChar(0xD83D)), QByteArray("a?\x80" "b?"));
+  EXPECT_EQ(UnicodeToAnsi(QStringLiteral("a\u0100\u20ACb") + QChar(0xD83D)), QByteArray("a?\x80"
+                                                                                        "b?"));
 }

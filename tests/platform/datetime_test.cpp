@@ -13,7 +13,11 @@ TEST(DateTime, EncodesDaysSinceEpochWithTimeAsFraction) {
 }
 
 TEST(DateTime, DecodesBothWays) {
-  const struct { double value; QDate date; QTime time; } cases[] = {
+  const struct {
+    double value;
+    QDate date;
+    QTime time;
+  } cases[] = {
       {36526.25, QDate(2000, 1, 1), QTime(6, 0)},
       {-1.25, QDate(1899, 12, 29), QTime(6, 0)},
       {45000.5, QDate(2023, 3, 15), QTime(12, 0)},

@@ -1,22 +1,34 @@
 #include "platform/floattext.h"
 
+#include <gtest/gtest.h>
 #include <QLocale>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <limits>
 
 using namespace platform;
 
 TEST(FloatText, FixedNotationRoundsHalfAwayFromZeroOnFifteenDigits) {
-  const struct { double value; int decimals; const char* text; } cases[] = {
-      {90, 4, "90.0000"},          {1, 0, "1"},
-      {1.00005, 4, "1.0001"},      {-1.00005, 4, "-1.0001"},
-      {2.5, 0, "3"},               {-2.5, 0, "-3"},
-      {0.125, 2, "0.13"},          {99999999999, 4, "99999999999.0000"},
-      {9.99995, 4, "10.0000"},     {0.00004, 4, "0.0000"},
-      {-0.00004, 4, "0.0000"},     {1e-8, 4, "0.0000"},
-      {123456.789, 2, "123456.79"}, {0, 2, "0.00"},
-      {25.37, 1, "25.4"},          {1234567, 2, "1234567.00"},
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {90, 4, "90.0000"},
+      {1, 0, "1"},
+      {1.00005, 4, "1.0001"},
+      {-1.00005, 4, "-1.0001"},
+      {2.5, 0, "3"},
+      {-2.5, 0, "-3"},
+      {0.125, 2, "0.13"},
+      {99999999999, 4, "99999999999.0000"},
+      {9.99995, 4, "10.0000"},
+      {0.00004, 4, "0.0000"},
+      {-0.00004, 4, "0.0000"},
+      {1e-8, 4, "0.0000"},
+      {123456.789, 2, "123456.79"},
+      {0, 2, "0.00"},
+      {25.37, 1, "25.4"},
+      {1234567, 2, "1234567.00"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
   EXPECT_EQ(FormatFixed(std::numeric_limits<double>::quiet_NaN(), 4), "NAN");

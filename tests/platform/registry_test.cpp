@@ -1,9 +1,9 @@
 #include "platform/registry.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <QDir>
+#include <QFile>
 
 #include <csignal>
 

@@ -1,10 +1,10 @@
 #include "platform/shelllink.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "sandbox.h"
 

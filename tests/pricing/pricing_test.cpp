@@ -15,7 +15,10 @@ TEST(CumulativeNormal, MatchesTheApproximationsDigits) {
 }
 
 TEST(Optionspreis, SampleValues) {
-  const struct { bool call; double s, r, sig, t, k, price, tolerance; } cases[] = {
+  const struct {
+    bool call;
+    double s, r, sig, t, k, price, tolerance;
+  } cases[] = {
       {true, 100, 0.01, 0.2, 1, 100, 8.433327, 5e-7},
       {false, 100, 0.01, 0.2, 1, 100, 7.438311, 5e-7},
       {true, 90, 0.01, 0.2, 45.0 / 365, 100, 0.202825, 5e-7},
@@ -46,7 +49,9 @@ TEST(Optionspreis, DegenerateInputsGiveNaNNotATrap) {
 
 TEST(TimeToExpiry, CountsWholeDaysOnly) {
   const double day = 45000;
-  const struct { double later, earlier, years; } cases[] = {
+  const struct {
+    double later, earlier, years;
+  } cases[] = {
       {day + 1 + 1.0 / 1440, day + 1439.0 / 1440, 1.0 / 365},  // 23:59 to next day 00:01
       {day + 0.9, day + 0.1, 1e-8},                            // same day
       {day, day + 3, 1e-8},                                    // expiry before purchase

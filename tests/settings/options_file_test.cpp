@@ -1,10 +1,10 @@
 #include "settings/options_file.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -120,12 +120,9 @@ TEST_F(OptionsTest, NoconfigOnlyAsExactFirstArgument) {
     QStringList arguments;
     int languagesetto;
   } cases[] = {
-      {{"-noconfig"}, 1},
-      {{"-noconfig", "language", "0"}, 1},
-      {{"-NOCONFIG"}, 0},
-      {{"project.opr", "-noconfig"}, 0},
-      {{"-noconfig "}, 0},
-      {{}, 0},
+      {{"-noconfig"}, 1},  {{"-noconfig", "language", "0"}, 1},
+      {{"-NOCONFIG"}, 0},  {{"project.opr", "-noconfig"}, 0},
+      {{"-noconfig "}, 0}, {{}, 0},
   };
   for (const auto& c : cases) {
     settings::LoadOptions(owner, c.arguments);

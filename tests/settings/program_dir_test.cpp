@@ -1,8 +1,8 @@
 #include "settings/program_dir.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include "sandbox.h"
 

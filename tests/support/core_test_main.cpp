@@ -1,7 +1,7 @@
 // Entry point of the tests of the non-GUI libraries: a QCoreApplication and a
 // private sandbox for the process. ctest starts one process per test.
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 #include "sandbox.h"
 

@@ -13,8 +13,7 @@ int ScriptedMessageBoxes::Show(const QString& text, const QString& caption, unsi
     return result;
   }
   const unsigned buttons = flags & platform::MB_BUTTONMASK;
-  return (buttons == platform::MB_YESNO || buttons == platform::MB_YESNOCANCEL) ? platform::IDYES
-                                                                                 : platform::IDOK;
+  return (buttons == platform::MB_YESNO || buttons == platform::MB_YESNOCANCEL) ? platform::IDYES : platform::IDOK;
 }
 
 RecordingShell::RecordingShell() { platform::SetShellService(this); }

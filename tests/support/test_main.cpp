@@ -1,7 +1,7 @@
 // Test entry point: one QApplication (offscreen unless a platform is set) and a
 // private sandbox for the whole process. ctest starts one process per test.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "sandbox.h"
 

@@ -1,9 +1,9 @@
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <csignal>
-#include <sys/resource.h>
 
 #include "common/errors.h"
 #include "dictionary_fixture.h"

@@ -1,9 +1,9 @@
 #pragma once
 // A fresh settings folder, scripted message boxes and the language fields for
 // each test, with helpers that write and decode "translate.dat" byte by byte.
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QString>
-#include <gtest/gtest.h>
 
 #include <vector>
 

@@ -1,6 +1,6 @@
+#include "translation/message_table.h"
 #include "dictionary_fixture.h"
 #include "translation/dictionary.h"
-#include "translation/message_table.h"
 
 using namespace translation;
 using namespace translationtest;

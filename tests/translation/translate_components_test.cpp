@@ -131,10 +131,10 @@ TEST_F(TranslateComponentsTest, ClassTableDecidesWhichTextsAndInWhatOrder) {
   sheet->SetHint("Blatthinweis");
 
   TranslateComponents(&form);
-  EXPECT_EQ(Added(), (std::vector<QString>{"Einstellungen", "Das Enddatum", "Setze Enddatum:", "Kaufen", "Feld", "Wert",
-                                           "Kopf", "Status", "Strike", "JPEG Dateien (*.jpg)|*.jpg", "Button2",
-                                           "Einlesen", "Memo1", "-", "Trenner", "Aktion", "Gruppenhinweis",
-                                           "Erster", "Auf Kaufdatum setzen"}));
+  EXPECT_EQ(Added(),
+            (std::vector<QString>{"Einstellungen", "Das Enddatum", "Setze Enddatum:", "Kaufen", "Feld", "Wert", "Kopf",
+                                  "Status", "Strike", "JPEG Dateien (*.jpg)|*.jpg", "Button2", "Einlesen", "Memo1", "-",
+                                  "Trenner", "Aktion", "Gruppenhinweis", "Erster", "Auf Kaufdatum setzen"}));
   EXPECT_EQ(edit->Text(), " Feld ");  // outer blanks stay around the text
   EXPECT_EQ(memo->Lines().Count(), 1);
   EXPECT_EQ(grid->Cells(1, 1), "Zelle");

@@ -23,7 +23,7 @@ TEST_F(TranslateTextTest, OuterBlanksOfTheTextAreKeptAroundTheTrimmedTranslation
       {" Buy\t", 1, "Kauf", "Buy"},
       {"\r\n Buy \x01", 1, " Kauf", " Buy"},
       {U(u"\u00a0Buy"), 1, "Kauf", U(u"\u00a0Buy")},  // only units up to U+0020 are trimmed
-      {"", 1, "Kauf", "Kauf"},                         // no translation yet
+      {"", 1, "Kauf", "Kauf"},                        // no translation yet
       {"", 1, "  Kauf ", "  Kauf "},
       {"Buy", 0, "  Kauf ", "  Kauf "},
       {"Buy", 2, "Kauf", "Kauf"},

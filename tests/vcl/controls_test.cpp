@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
@@ -7,7 +8,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 #include "sandbox.h"
 #include "scripted_services.h"
@@ -269,11 +269,20 @@ TEST(Memo, LinesLoadFromATextFileInItsEncoding) {
   auto* memo = new TMemo(&form);
   memo->Lines().Add("Memo1");
   const QString path = sandbox.root() + "/outtrans.txt";
-  const struct { QByteArray bytes; QStringList lines; } cases[] = {
-      {QByteArray("Gr\xFC\xDF""e\r\nzwei\rdrei\nvier\r\n"), {QString::fromUtf8("Grüße"), "zwei", "drei", "vier"}},
+  const struct {
+    QByteArray bytes;
+    QStringList lines;
+  } cases[] = {
+      {QByteArray("Gr\xFC\xDF"
+                  "e\r\nzwei\rdrei\nvier\r\n"),
+       {QString::fromUtf8("Grüße"), "zwei", "drei", "vier"}},
       {QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Olá\r\nmundo").toUtf8(), {QString::fromUtf8("Olá"), "mundo"}},
-      {QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Página\u00A0:\nfim").toUtf8(), {QString::fromUtf8("Página\u00A0:"), "fim"}},
-      {QByteArray("\xFF\xFE" "O\0l\0\xE1\0\r\0\n\0x\0", 14), {QString::fromUtf8("Olá"), "x"}},
+      {QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Página\u00A0:\nfim").toUtf8(),
+       {QString::fromUtf8("Página\u00A0:"), "fim"}},
+      {QByteArray("\xFF\xFE"
+                  "O\0l\0\xE1\0\r\0\n\0x\0",
+                  14),
+       {QString::fromUtf8("Olá"), "x"}},
   };
   for (const auto& c : cases) {
     QFile file(path);

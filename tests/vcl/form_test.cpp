@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QCloseEvent>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "scripted_modals.h"
 #include "scripted_services.h"
@@ -10,8 +10,8 @@
 #include "vcl/checks.h"
 #include "vcl/containers.h"
 #include "vcl/datetimepicker.h"
-#include "vcl/spinedit.h"
 #include "vcl/form.h"
+#include "vcl/spinedit.h"
 #include "vcl/textcontrols.h"
 
 using namespace vcl;

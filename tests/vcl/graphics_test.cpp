@@ -80,8 +80,8 @@ TEST(Canvas, ALineStopsShortOfItsEndPointInEveryDirection) {
   bit.SetSize(21, 21);
   TCanvas& c = bit.Canvas();
   const QPoint from(10, 10);
-  for (const QPoint to : {QPoint(15, 10), QPoint(5, 10), QPoint(10, 15), QPoint(10, 5), QPoint(15, 13),
-                          QPoint(5, 7), QPoint(12, 4), QPoint(8, 16), QPoint(10, 10)}) {
+  for (const QPoint to : {QPoint(15, 10), QPoint(5, 10), QPoint(10, 15), QPoint(10, 5), QPoint(15, 13), QPoint(5, 7),
+                          QPoint(12, 4), QPoint(8, 16), QPoint(10, 10)}) {
     c.Brush.Color = Qt::white;
     c.FillRect(QRect(0, 0, 21, 21));
     c.MoveTo(from.x(), from.y());

@@ -2,11 +2,11 @@
 // sanitizer build covers the encoder and decoder.
 #include "vcl/jpeg.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <gtest/gtest.h>
 
 #include <jpeglib.h>
 
@@ -38,7 +38,8 @@ Decoded ReadHeader(const QByteArray& data) {
   jpeg_error_mgr error;
   info.err = jpeg_std_error(&error);
   jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
+               static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
   d.width = static_cast<int>(info.image_width);
   d.height = static_cast<int>(info.image_height);

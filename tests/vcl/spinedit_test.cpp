@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "vcl/form.h"
 #include "vcl/spinedit.h"
@@ -37,10 +37,13 @@ TEST_F(SpinFixture, ValueSetByCodeIsClampedRoundedAndShown) {
   spin->SetDecimal(4);
   spin->SetMinValue(0.0001);
   spin->SetMaxValue(99999999999);
-  const struct { double set; const char* text; double read; } cases[] = {
-      {100, "100.0000", 100},         {1.23456789, "1.2346", 1.2346},
-      {0, "0.0001", 0.0001},          {-5, "0.0001", 0.0001},
-      {1e12, "99999999999.0000", 99999999999}, {2.00005, "2.0001", 2.0001},
+  const struct {
+    double set;
+    const char* text;
+    double read;
+  } cases[] = {
+      {100, "100.0000", 100}, {1.23456789, "1.2346", 1.2346},          {0, "0.0001", 0.0001},
+      {-5, "0.0001", 0.0001}, {1e12, "99999999999.0000", 99999999999}, {2.00005, "2.0001", 2.0001},
   };
   for (const auto& c : cases) {
     spin->SetValue(c.set);
@@ -96,8 +99,14 @@ TEST_F(SpinFixture, ATypedValueOutsideABoundIsClampedWhenTheFocusLeaves) {
   spin->SetDecimal(2);
   spin->SetMaxValue(100);  // lower bound 0: none
   form.Show();
-  const struct { const char* typed; const char* after; } cases[] = {
-      {"150", "100.00"}, {"-20", "-20"}, {"50", "50"}, {"-", "-"},
+  const struct {
+    const char* typed;
+    const char* after;
+  } cases[] = {
+      {"150", "100.00"},
+      {"-20", "-20"},
+      {"50", "50"},
+      {"-", "-"},
   };
   for (const auto& c : cases) {
     spin->SetText(c.typed);

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "vcl/buttons.h"
 #include "vcl/form.h"
@@ -64,8 +64,8 @@ TEST_F(GridFixture, EveryKeystrokeOfACellEditIsReportedAndOnceMoreAtTheEnd) {
   EXPECT_EQ(cancelClicks, 0);
 
   using R = std::tuple<int, int, QString, QString>;
-  const std::vector<R> expected = {R{2, 3, "a", "a"}, R{2, 3, "ab", "ab"}, R{2, 3, "abc", "abc"},
-                                   R{2, 3, "ab", "ab"}, R{2, 3, "ab", "ab"}};
+  const std::vector<R> expected = {R{2, 3, "a", "a"}, R{2, 3, "ab", "ab"}, R{2, 3, "abc", "abc"}, R{2, 3, "ab", "ab"},
+                                   R{2, 3, "ab", "ab"}};
   EXPECT_EQ(reports, expected);
   EXPECT_EQ(grid->Cells(2, 3), "ab");
 }

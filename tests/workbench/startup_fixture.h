@@ -2,10 +2,10 @@
 // A whole start of Roduzura, headless: a fresh sandbox, the four windows created
 // as the main block creates them, the command line, then the main window's first
 // showing. Message boxes, shell calls and modal windows are scripted.
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>

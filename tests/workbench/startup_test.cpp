@@ -1,9 +1,9 @@
 // Start-up of Roduzura: options and command line, the texts that reach the
 // dictionary, the first caption, the about box.
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <sys/resource.h>
 
 #include <csignal>
 
@@ -96,8 +96,7 @@ TEST_F(StartupTest, ForeignRunAddsMessagesFirstThenWindowTextsFromTheLastWindow)
 
   // The window captions first, from the last window created to the first; the
   // translation editor's "Übersetzen" is message 2 already.
-  EXPECT_EQ(keys.mid(messages.size(), 3),
-            (QStringList{"Info", "Option bearbeiten", "Velmora Kestrune 1.0"}));
+  EXPECT_EQ(keys.mid(messages.size(), 3), (QStringList{"Info", "Option bearbeiten", "Velmora Kestrune 1.0"}));
 
   // Then the windows' components, window by window from the last; within a window
   // from the last component created to the first.
@@ -113,12 +112,29 @@ TEST_F(StartupTest, ForeignRunAddsMessagesFirstThenWindowTextsFromTheLastWindow)
   EXPECT_LT(at("Ordergebühren pro Option und Trade:"), at("Projekt öffnen..."));
 
   // Invisible controls and every kind of text are met.
-  for (const char* text :
-       {"Zeichenketten extrahieren...", "Button2", "Memo1", "Memo2", "Erste Spalte ist fixiert", "Zeile löschen",
-        "Suchen...", "Setze Enddatum:", "Das Enddatum z.B. für einen Kalender Spread", "Auf Kaufdatum setzen",
-        "Volatität (implizit)", "Options-Projekt (*.opr)|*.opr", "JPEG Dateien (*.jpg)|*.jpg", "Einstellungen",
-        "Roduzura", "Chart als Bild speichern unter...", "-", "Über", "Kaufen (Long)", "Aktion",
-        "(Bei Verkauf negativ)", "%", "Copyright © 2031 Mira Kestner"}) {
+  for (const char* text : {"Zeichenketten extrahieren...",
+                           "Button2",
+                           "Memo1",
+                           "Memo2",
+                           "Erste Spalte ist fixiert",
+                           "Zeile löschen",
+                           "Suchen...",
+                           "Setze Enddatum:",
+                           "Das Enddatum z.B. für einen Kalender Spread",
+                           "Auf Kaufdatum setzen",
+                           "Volatität (implizit)",
+                           "Options-Projekt (*.opr)|*.opr",
+                           "JPEG Dateien (*.jpg)|*.jpg",
+                           "Einstellungen",
+                           "Roduzura",
+                           "Chart als Bild speichern unter...",
+                           "-",
+                           "Über",
+                           "Kaufen (Long)",
+                           "Aktion",
+                           "(Bei Verkauf negativ)",
+                           "%",
+                           "Copyright © 2031 Mira Kestner"}) {
     at(text);
   }
   // A check box's hint comes before its caption.
@@ -216,8 +232,8 @@ TEST_F(StartupTest, RateFeeAndPlacementComeBackAtTheNextStart) {
   Stop();
 
   platform::Registry registry(platform::HKEY_CURRENT_USER, platform::KEY_READ);
-  ASSERT_TRUE(registry.OpenKeyReadOnly(workbench::FormStorageKey(QCoreApplication::applicationFilePath()) +
-                                       "\\TMainForm"));
+  ASSERT_TRUE(
+      registry.OpenKeyReadOnly(workbench::FormStorageKey(QCoreApplication::applicationFilePath()) + "\\TMainForm"));
   EXPECT_EQ(registry.ReadString("ZinsEd_Value").toDouble(), 3.5);
   EXPECT_EQ(registry.ReadString("OrderGebEd_Value").toDouble(), 4.25);
   EXPECT_TRUE(registry.ValueExists("NormPos"));
