@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev libgl-dev
   libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
+  git
   xvfb xauth desktop-file-utils
 )
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
+#   0. the source format (.clang-format);
 #   1. the release build (warnings are errors) and all its tests;
 #   2. the non-GUI libraries' tests under AddressSanitizer and UBSan;
 #   3. each libFuzzer target for a bounded time (RZ_FUZZ_SECONDS, default 30).
@@ -7,6 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 4)
+
+echo "== source format"
+bash scripts/check-format.sh
 
 echo "== release build and tests"
 bash scripts/build.sh release
