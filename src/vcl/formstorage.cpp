@@ -67,6 +67,14 @@ bool OnSomeScreen(const QRect& rect) {
   return false;
 }
 
+// A stored text, or nothing for a value that is missing or of another type: such a
+// value is ignored like one that does not parse, never raised as an error.
+std::optional<QString> StoredText(const platform::Registry& registry, const QString& name) {
+  const platform::RegDataType type = registry.GetDataType(name);
+  if (type != platform::RegDataType::String && type != platform::RegDataType::ExpandString) return std::nullopt;
+  return registry.ReadString(name);
+}
+
 constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOWMAXIMIZED = 3;
 
@@ -91,13 +99,13 @@ void TFormStorage::RestoreFormPlacement() {
     const QString property = path.section('.', 1);
     const QString name = component + "_" + property;
     TComponent* c = FindOwned(*form_, component);
-    if (c == nullptr || !registry.ValueExists(name)) continue;
-    WriteProperty(c, property, registry.ReadString(name));
+    const std::optional<QString> text = StoredText(registry, name);
+    if (c != nullptr && text) WriteProperty(c, property, *text);
   }
-  if (const std::optional<QRect> normal = ParseRect(registry.ReadString("NormPos"))) {
+  if (const std::optional<QRect> normal = ParseRect(StoredText(registry, "NormPos").value_or(QString()))) {
     if (OnSomeScreen(*normal)) form_->Window()->setGeometry(*normal);
   }
-  if (registry.ReadString("ShowCmd").toInt() == SW_SHOWMAXIMIZED) {
+  if (StoredText(registry, "ShowCmd").value_or(QString()).toInt() == SW_SHOWMAXIMIZED) {
     form_->Window()->setWindowState(form_->Window()->windowState() | Qt::WindowMaximized);
   }
 }
@@ -130,7 +138,8 @@ void TFormStorage::SaveFormPlacement() {
 }
 
 void TFormStorage::FormShowing(TForm& /*form*/, bool first) {
-  if (first && Active) RestoreFormPlacement();
+  // Whatever goes wrong here is shown, and the window appears all the same.
+  if (first && Active) SafeCall([this] { RestoreFormPlacement(); });
 }
 
 void TFormStorage::FormMayClose(TForm& /*form*/) {

@@ -8,7 +8,9 @@
 // Values, all strings: "<component>_<property>" for each stored property
 // ("ZinsEd.Value" is kept as ZinsEd_Value, the number as C-locale text), and the
 // placement as FormVersion, Flags, ShowCmd, PixelsPerInch, MinMaxPos, NormPos
-// ("left,top,right,bottom" of the normal window) and Visible.
+// ("left,top,right,bottom" of the normal window) and Visible. A stored value that
+// is not a string or does not parse is ignored; restoring never keeps the window
+// from showing.
 #include <QStringList>
 
 #include "vcl/form.h"

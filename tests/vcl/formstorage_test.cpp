@@ -2,6 +2,7 @@
 
 #include "platform/registry.h"
 #include "sandbox.h"
+#include "scripted_services.h"
 #include "vcl/formstorage.h"
 #include "vcl/spinedit.h"
 
@@ -98,4 +99,26 @@ TEST(FormStorage, DamagedValuesAreIgnored) {
   Window w;
   w.form.Show();
   EXPECT_EQ(w.zins->Value(), 1.0);
+}
+
+// A hand-edited hive once kept the main window from ever appearing: a value of another
+// type raised "Invalid data type" inside the first showing.
+TEST(FormStorage, ValuesOfAnotherTypeAreIgnoredAndTheWindowShows) {
+  testsupport::Sandbox sandbox;
+  testsupport::ScriptedMessageBoxes boxes;
+  {
+    platform::Registry registry;
+    ASSERT_TRUE(registry.OpenKey("Software\\Roduzura\\TMainForm", true));
+    registry.WriteInteger("NormPos", 1);
+    registry.WriteInteger("ShowCmd", 3);
+    registry.WriteBinaryData("ZinsEd_Value", "\x05");
+    registry.WriteExpandString("OrderGebEd_Value", "4.5");
+  }
+  Window w;
+  w.form.Show();
+  EXPECT_TRUE(w.form.Visible());
+  EXPECT_EQ(w.zinsAtShow, 1.0);
+  EXPECT_EQ(w.fee->Value(), 4.5);  // an expandable string is a string
+  EXPECT_FALSE(w.form.Window()->isMaximized());
+  EXPECT_TRUE(boxes.shown().empty());
 }
