@@ -2,15 +2,21 @@
 
 #include <cmath>
 
-namespace {
+#include "pricing/elementary.h"
+#include "pricing/normal_constants.h"
 
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kP = 0.2316419;
-constexpr double kB1 = 0.31938153;
-constexpr double kB2 = -0.356563782;
-constexpr double kB3 = 1.781477937;
-constexpr double kB4 = -1.821255978;
-constexpr double kB5 = 1.330274429;
+// The reference formula, one option at a time. The batch kernels (kernel_body.h)
+// perform the same operations in the same order; tests hold them to the same bits.
+
+using pricing::detail::kB1;
+using pricing::detail::kB2;
+using pricing::detail::kB3;
+using pricing::detail::kB4;
+using pricing::detail::kB5;
+using pricing::detail::kP;
+using pricing::detail::kSqrtTwoPi;
+
+namespace {
 
 double Polynomial(double x) {
   const double k = 1.0 / (1.0 + kP * x);
@@ -20,7 +26,7 @@ double Polynomial(double x) {
 
 }  // namespace
 
-double NormalDensity(double x) { return std::exp(-x * x / 2.0) / std::sqrt(kTwoPi); }
+double NormalDensity(double x) { return pricing::Exp(-x * x / 2.0) / kSqrtTwoPi; }
 
 double CumulativeNormal(double x) {
   if (x > 0) return Polynomial(x);
@@ -28,11 +34,11 @@ double CumulativeNormal(double x) {
 }
 
 double optionspreis(bool iscall, double s, double r, double sig, double tges, double k) {
-  const double lnsk = std::log(s / k);
+  const double lnsk = pricing::Log(s / k);
   const double divisor = sig * std::sqrt(tges);
   const double d1 = (lnsk + tges * (r + sig * sig / 2.0)) / divisor;
   const double d2 = (lnsk + tges * (r - sig * sig / 2.0)) / divisor;
-  const double discounted = k * std::exp(-r * tges);
+  const double discounted = k * pricing::Exp(-r * tges);
   if (iscall) return s * CumulativeNormal(d1) - discounted * CumulativeNormal(d2);
   return discounted * CumulativeNormal(-d2) - s * CumulativeNormal(-d1);
 }

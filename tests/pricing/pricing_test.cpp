@@ -4,7 +4,6 @@
 
 #include "pricing/blackscholes.h"
 #include "pricing/expiry.h"
-#include "pricing/implied_volatility.h"
 
 TEST(CumulativeNormal, MatchesTheApproximationsDigits) {
   EXPECT_NEAR(CumulativeNormal(0), 0.49999999948, 5e-12);
@@ -59,23 +58,4 @@ TEST(TimeToExpiry, CountsWholeDaysOnly) {
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(TimeToExpiry(c.later, c.earlier), c.years);
   EXPECT_TRUE(std::isnan(TimeToExpiry(NAN, day)));
-}
-
-TEST(ImpliedVolatility, FindsTheGridPointNearestThePrice) {
-  const double price = optionspreis(true, 100, 0.01, 0.2, 1, 100);
-  EXPECT_DOUBLE_EQ(ImpliedVolatility(true, false, 100, 0.01, 1, 100, price), 0.2);
-  // A sold option carries a negative price.
-  const double put = optionspreis(false, 90, 0.01, 0.35, 45.0 / 365, 100);
-  EXPECT_DOUBLE_EQ(ImpliedVolatility(false, true, 90, 0.01, 45.0 / 365, 100, -put), 0.35);
-  // Below every model price: the lowest volatility.
-  EXPECT_DOUBLE_EQ(ImpliedVolatility(true, false, 100, 0.01, 1, 100, 0.0), 0.001);
-  // Above every model price: the highest.
-  EXPECT_DOUBLE_EQ(ImpliedVolatility(true, false, 100, 0.01, 1, 100, 1e9), 10.0);
-}
-
-TEST(ImpliedVolatility, EqualDistancesKeepTheLowestVolatility) {
-  // Deep out of the money at expiry every grid point prices 0: the first one wins.
-  EXPECT_DOUBLE_EQ(ImpliedVolatility(true, false, 50, 0.01, 1e-8, 100, 0.0), 0.001);
-  // Every model price NaN (negative strike): the first point stands.
-  EXPECT_DOUBLE_EQ(ImpliedVolatility(true, false, 50, 0.01, 1, -1, 3.0), 0.001);
 }

@@ -1,0 +1,194 @@
+// The batch kernels of one vector width. Included only by kernel_<width>.cpp, each built
+// with its own instruction set, after it has defined RZ_KERNEL_WIDTH (a namespace name),
+// RZ_KERNEL_TABLE (the name of its table), RZ_KERNEL_LANES (its width) and, in that namespace, ExpLanes and LogLanes
+// (SLEEF's deterministic functions over n doubles, n a multiple of the width).
+//
+// The operations and their order are those of optionspreis (blackscholes.cpp); what
+// changes is the organisation: blocks of kBlock options as structure of arrays, loops the
+// compiler vectorises, selections instead of branches, and what a caller's lanes share
+// worked out once by the caller. No templates or other inline functions from headers:
+// a copy of one built for a wider instruction set could be the one the linker keeps.
+#include <cmath>
+#include <cstddef>
+
+#include "pricing/kernels.h"
+#include "pricing/normal_constants.h"
+
+namespace pricing::detail::RZ_KERNEL_WIDTH {
+namespace {
+
+// One block of options from log(s / k) on; every lane its own option.
+struct Lanes {
+  alignas(64) double lnsk[kBlock];
+  alignas(64) double up[kBlock];    // tges * (r + sig * sig / 2)
+  alignas(64) double down[kBlock];  // tges * (r - sig * sig / 2)
+  alignas(64) double divisor[kBlock];
+  alignas(64) double s[kBlock];
+  alignas(64) double discounted[kBlock];
+  alignas(64) double call[kBlock];  // 1 call, 0 put
+};
+
+// out[i] = the price of lane i.
+void PriceLanes(const Lanes& in, double* out) {
+  // The arguments of the two values of the normal distribution each price needs:
+  // d1 and d2 for a call, -d1 and -d2 for a put; later their distribution values.
+  alignas(64) double arg[2 * kBlock];
+  alignas(64) double density[2 * kBlock];
+  for (int i = 0; i < kBlock; ++i) {
+    const double d1 = (in.lnsk[i] + in.up[i]) / in.divisor[i];
+    const double d2 = (in.lnsk[i] + in.down[i]) / in.divisor[i];
+    const bool call = in.call[i] != 0.0;
+    arg[i] = call ? d1 : -d1;
+    arg[kBlock + i] = call ? d2 : -d2;
+  }
+  // The distribution at x is P(x) for x > 0, else 1 - P(-x); P needs the density there.
+  for (int i = 0; i < 2 * kBlock; ++i) {
+    const double x = arg[i] > 0 ? arg[i] : -arg[i];
+    density[i] = -x * x / 2.0;
+  }
+  ExpLanes(density, 2 * kBlock);
+  for (int i = 0; i < 2 * kBlock; ++i) {
+    const bool positive = arg[i] > 0;
+    const double x = positive ? arg[i] : -arg[i];
+    const double k = 1.0 / (1.0 + kP * x);
+    const double poly = k * (kB1 + k * (kB2 + k * (kB3 + k * (kB4 + k * kB5))));
+    const double p = 1.0 - density[i] / kSqrtTwoPi * poly;
+    const double complement = 1.0 - p;
+    arg[i] = positive ? p : complement;
+  }
+  for (int i = 0; i < kBlock; ++i) {
+    const double first = in.s[i] * arg[i];
+    const double second = in.discounted[i] * arg[kBlock + i];
+    const double call = first - second, put = second - first;
+    out[i] = in.call[i] != 0.0 ? call : put;
+  }
+}
+
+// Fills the lanes with the options first .. first + kBlock - 1 of the arrays.
+void LoadOptions(const OptionArrays& in, std::size_t first, Lanes& lanes) {
+  alignas(64) double growth[kBlock];
+  const bool* iscall = in.iscall + first;
+  const double* s = in.s + first;
+  const double* r = in.r + first;
+  const double* sig = in.sig + first;
+  const double* tges = in.tges + first;
+  const double* k = in.k + first;
+  for (int i = 0; i < kBlock; ++i) {
+    lanes.lnsk[i] = s[i] / k[i];
+    lanes.divisor[i] = sig[i] * std::sqrt(tges[i]);
+    lanes.up[i] = tges[i] * (r[i] + sig[i] * sig[i] / 2.0);
+    lanes.down[i] = tges[i] * (r[i] - sig[i] * sig[i] / 2.0);
+    growth[i] = -r[i] * tges[i];
+    lanes.s[i] = s[i];
+    lanes.call[i] = iscall[i] ? 1.0 : 0.0;
+  }
+  LogLanes(lanes.lnsk, kBlock);
+  ExpLanes(growth, kBlock);
+  for (int i = 0; i < kBlock; ++i) lanes.discounted[i] = k[i] * growth[i];
+}
+
+void PriceOptions(std::size_t count, const OptionArrays& in, double* out) {
+  Lanes lanes;
+  std::size_t first = 0;
+  for (; first + kBlock <= count; first += kBlock) {
+    LoadOptions(in, first, lanes);
+    PriceLanes(lanes, out + first);
+  }
+  if (first == count) return;
+  // The last, partial block: copied into a full one, the missing lanes repeating its
+  // first option, so every lane computes a real price.
+  alignas(64) bool iscall[kBlock];
+  alignas(64) double s[kBlock], r[kBlock], sig[kBlock], tges[kBlock], k[kBlock], price[kBlock];
+  const std::size_t rest = count - first;
+  for (std::size_t i = 0; i < kBlock; ++i) {
+    const std::size_t j = first + (i < rest ? i : 0);
+    iscall[i] = in.iscall[j];
+    s[i] = in.s[j];
+    r[i] = in.r[j];
+    sig[i] = in.sig[j];
+    tges[i] = in.tges[j];
+    k[i] = in.k[j];
+  }
+  LoadOptions(OptionArrays{iscall, s, r, sig, tges, k}, 0, lanes);
+  PriceLanes(lanes, price);
+  for (std::size_t i = 0; i < rest; ++i) out[first + i] = price[i];
+}
+
+int GridSearch(const GridTerms& terms) {
+  Lanes lanes;
+  for (int i = 0; i < kBlock; ++i) {
+    lanes.lnsk[i] = terms.lnsk;
+    lanes.s[i] = terms.s;
+    lanes.discounted[i] = terms.discounted;
+    lanes.call[i] = terms.iscall ? 1.0 : 0.0;
+  }
+  alignas(64) double model[kBlock];
+  int best = 1;
+  double best_distance = 0;
+  for (int first = 1; first <= terms.points; first += kBlock) {
+    for (int i = 0; i < kBlock; ++i) {
+      const double sigma = (first + i) / 1000.0;
+      lanes.up[i] = terms.tges * (terms.r + sigma * sigma / 2.0);
+      lanes.down[i] = terms.tges * (terms.r - sigma * sigma / 2.0);
+      lanes.divisor[i] = sigma * terms.sqrt_tges;
+    }
+    PriceLanes(lanes, model);
+    const int last = terms.points - first + 1 < kBlock ? terms.points - first + 1 : kBlock;
+    for (int i = 0; i < last; ++i) {
+      const double value = terms.short_position ? -model[i] : model[i];
+      const double distance = std::fabs(terms.price - value);
+      // A NaN distance never replaces the best point, so the first point stands then.
+      if (first + i == 1 || distance < best_distance) {
+        best = first + i;
+        best_distance = distance;
+      }
+    }
+  }
+  return best;
+}
+
+void ValueColumns(const PositionTerms& positions, std::size_t columns, const double* prices, double* sums) {
+  Lanes lanes;
+  alignas(64) double x[kBlock], sum[kBlock], value[kBlock];
+  for (std::size_t first = 0; first < columns; first += kBlock) {
+    const std::size_t count = columns - first < kBlock ? columns - first : kBlock;
+    // A partial block repeats its first price in the missing lanes.
+    for (std::size_t i = 0; i < kBlock; ++i) x[i] = prices[first + (i < count ? i : 0)];
+    for (int i = 0; i < kBlock; ++i) sum[i] = 0;
+    for (std::size_t p = 0; p < positions.count; ++p) {
+      const double strike = positions.strike[p];
+      for (int i = 0; i < kBlock; ++i) {
+        lanes.lnsk[i] = x[i] / strike;
+        lanes.s[i] = x[i];
+        lanes.up[i] = positions.up[p];
+        lanes.down[i] = positions.down[p];
+        lanes.divisor[i] = positions.divisor[p];
+        lanes.discounted[i] = positions.discounted[p];
+        lanes.call[i] = positions.call[p];
+      }
+      LogLanes(lanes.lnsk, kBlock);
+      PriceLanes(lanes, value);
+      // Adding the price times the negated quantity is subtracting the price times the
+      // quantity, bit for bit.
+      const double quantity = positions.signed_quantity[p];
+      for (int i = 0; i < kBlock; ++i) sum[i] += value[i] * quantity;
+    }
+    for (std::size_t i = 0; i < count; ++i) sums[first + i] = sum[i];
+  }
+}
+
+}  // namespace
+
+}  // namespace pricing::detail::RZ_KERNEL_WIDTH
+
+namespace pricing::detail {
+
+extern const Kernels RZ_KERNEL_TABLE;
+const Kernels RZ_KERNEL_TABLE = {RZ_KERNEL_LANES,
+                                 RZ_KERNEL_WIDTH::ExpLanes,
+                                 RZ_KERNEL_WIDTH::LogLanes,
+                                 RZ_KERNEL_WIDTH::PriceOptions,
+                                 RZ_KERNEL_WIDTH::GridSearch,
+                                 RZ_KERNEL_WIDTH::ValueColumns};
+
+}  // namespace pricing::detail

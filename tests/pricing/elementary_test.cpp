@@ -1,0 +1,108 @@
+#include "pricing/elementary.h"
+
+#include <gtest/gtest.h>
+#include <sleef.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "pricing/kernels.h"
+#include "pricing_inputs.h"
+
+namespace {
+
+using pricing_test::kInf;
+using pricing_test::kNaN;
+using pricing_test::SameValue;
+
+// The distance of got from the exact value in units of the last place of a double there.
+double UlpError(double got, long double exact) {
+  const double rounded = static_cast<double>(exact);
+  if (rounded == 0 || std::isinf(rounded)) return got == rounded ? 0 : kInf;
+  const int exponent = std::ilogb(rounded);
+  const double ulp = std::ldexp(1.0, exponent - 52 < -1074 ? -1074 : exponent - 52);
+  return static_cast<double>(std::fabs(static_cast<long double>(got) - exact) / ulp);
+}
+
+// Arguments of exp over its whole finite range and closely where pricing uses it
+// (minus half a square, minus rate times time); of log over every positive double,
+// subnormals included, and closely around 1 (ratios of price to strike).
+std::vector<double> ExpArguments() {
+  std::mt19937_64 g(3);
+  std::vector<double> x;
+  std::uniform_real_distribution<double> whole(-745.2, 709.8), near(-60, 0.5);
+  for (int i = 0; i < 300000; ++i) x.push_back(whole(g));
+  for (int i = 0; i < 300000; ++i) x.push_back(near(g));
+  return x;
+}
+
+std::vector<double> LogArguments() {
+  std::mt19937_64 g(5);
+  std::vector<double> x;
+  std::uniform_int_distribution<std::uint64_t> bits(1, 0x7fefffffffffffffULL);
+  std::uniform_real_distribution<double> near(0.05, 20);
+  for (int i = 0; i < 300000; ++i) {
+    const std::uint64_t b = bits(g);
+    double v;
+    std::memcpy(&v, &b, sizeof v);
+    x.push_back(v);
+  }
+  for (int i = 0; i < 300000; ++i) x.push_back(near(g));
+  return x;
+}
+
+TEST(Elementary, StaysWithinOneUlpOfAnExtendedPrecisionReference) {
+  double worst_exp = 0, worst_log = 0;
+  for (double x : ExpArguments())
+    worst_exp = std::fmax(worst_exp, UlpError(pricing::Exp(x), std::exp(static_cast<long double>(x))));
+  for (double x : LogArguments())
+    worst_log = std::fmax(worst_log, UlpError(pricing::Log(x), std::log(static_cast<long double>(x))));
+  EXPECT_LE(worst_exp, 1.0);
+  EXPECT_LE(worst_log, 1.0);
+  RecordProperty("worst_exp_ulp", std::to_string(worst_exp));
+  RecordProperty("worst_log_ulp", std::to_string(worst_log));
+}
+
+TEST(Elementary, SpecialValues) {
+  EXPECT_EQ(pricing::Exp(0), 1.0);
+  EXPECT_EQ(pricing::Exp(-0.0), 1.0);
+  EXPECT_EQ(pricing::Exp(-kInf), 0.0);
+  EXPECT_EQ(pricing::Exp(kInf), kInf);
+  EXPECT_EQ(pricing::Exp(-800), 0.0);
+  EXPECT_EQ(pricing::Exp(800), kInf);
+  EXPECT_TRUE(std::isnan(pricing::Exp(kNaN)));
+  EXPECT_EQ(pricing::Log(1), 0.0);
+  EXPECT_EQ(pricing::Log(0), -kInf);
+  EXPECT_EQ(pricing::Log(kInf), kInf);
+  EXPECT_TRUE(std::isnan(pricing::Log(-1)));
+  EXPECT_TRUE(std::isnan(pricing::Log(-kInf)));
+  EXPECT_TRUE(std::isnan(pricing::Log(kNaN)));
+}
+
+// The scalar functions, SLEEF's portable scalar build and the vector kernels at every
+// width give the same bits.
+TEST(Elementary, EveryWidthAndTheScalarBuildGiveTheSameBits) {
+  for (auto [arguments, scalar, portable, name] :
+       {std::tuple{ExpArguments(), &pricing::Exp, &Sleef_cinz_expd1_u10purec, "exp"},
+        std::tuple{LogArguments(), &pricing::Log, &Sleef_cinz_logd1_u10purec, "log"}}) {
+    SCOPED_TRACE(name);
+    arguments.insert(arguments.begin(), {0.0, -0.0, kInf, -kInf, kNaN, -1.0, 4.9e-324, 1e-310, 1.0});
+    arguments.resize(arguments.size() / pricing::detail::kBlock * pricing::detail::kBlock);
+    std::size_t wrong = 0;
+    for (double x : arguments) wrong += !SameValue(scalar(x), portable(x));
+    EXPECT_EQ(wrong, 0u) << "scalar against the portable build";
+    pricing_test::ForEachVectorWidth([&] {
+      const pricing::detail::Kernels& kernels = pricing::detail::ActiveKernels();
+      std::vector<double> lanes = arguments;
+      (name[0] == 'e' ? kernels.exp_lanes : kernels.log_lanes)(lanes.data(), static_cast<int>(lanes.size()));
+      std::size_t differ = 0;
+      for (std::size_t i = 0; i < lanes.size(); ++i) differ += !SameValue(lanes[i], scalar(arguments[i]));
+      EXPECT_EQ(differ, 0u);
+    });
+  }
+}
+
+}  // namespace
