@@ -17,13 +17,48 @@ if(RZ_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# rz_library(name SOURCES ... [LIBS ...]): a static library of one layer folder.
+# rz_library(name SOURCES ... [LIBS ...] [CORE]): a static library of one layer folder.
+# CORE marks a widget-free library: Qt Core at most (see rz_check_core_libraries).
 function(rz_library name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "CORE" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${RZ_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
+  if(A_CORE)
+    set_property(GLOBAL APPEND PROPERTY RZ_CORE_LIBRARIES ${name})
+  endif()
+endfunction()
+
+# Keeps the CORE libraries free of widgets, once every library is defined:
+# - configuring stops when one links Qt6::Gui or Qt6::Widgets, itself or through
+#   another of our libraries;
+# - a probe program links every object of each one (not only those a test pulls in),
+#   so code that calls into Qt Gui or Widgets fails to link.
+function(rz_check_core_libraries)
+  get_property(core GLOBAL PROPERTY RZ_CORE_LIBRARIES)
+  foreach(lib ${core})
+    set(pending ${lib})
+    set(seen)
+    while(pending)
+      list(POP_FRONT pending dep)
+      if(dep IN_LIST seen)
+        continue()
+      endif()
+      list(APPEND seen ${dep})
+      if(dep MATCHES "^Qt6::(Gui|Widgets)$")
+        message(FATAL_ERROR "${lib} is a widget-free (CORE) library but links ${dep} (through: ${seen})")
+      endif()
+      if(TARGET ${dep} AND dep MATCHES "^rz_")
+        get_target_property(deps ${dep} LINK_LIBRARIES)
+        if(deps)
+          list(APPEND pending ${deps})
+        endif()
+      endif()
+    endwhile()
+    add_executable(rz_link_probe_${lib} ${PROJECT_SOURCE_DIR}/cmake/link_probe.cpp)
+    target_link_libraries(rz_link_probe_${lib} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
 endfunction()
 
 # rz_test(name SOURCES ... [LIBS ...] [CORE]): a GoogleTest program, one ctest entry per test.

@@ -1,26 +1,18 @@
 #include "platform/cursor.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
 namespace platform {
 namespace {
-bool HaveGui() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+CursorService* g_service = nullptr;
 }  // namespace
 
 void SetWaitCursor() {
-  if (!HaveGui()) return;
-  // One override at most, however often it is set.
-  if (QGuiApplication::overrideCursor()) {
-    QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
-  } else {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  }
+  if (g_service != nullptr) g_service->SetWait();
 }
 
 void SetArrowCursor() {
-  if (!HaveGui()) return;
-  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  if (g_service != nullptr) g_service->SetArrow();
 }
+
+void SetCursorService(CursorService* service) { g_service = service; }
 
 }  // namespace platform

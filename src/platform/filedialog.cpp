@@ -1,39 +1,26 @@
 #include "platform/filedialog.h"
 
-#include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
 
 namespace platform {
 namespace {
 
-class QtFileDialogService final : public FileDialogService {
+// Without a window system every dialog counts as cancelled.
+class NoWindowFileDialogService final : public FileDialogService {
  public:
-  std::optional<QString> ChooseFile(const FileDialogRequest& request) override {
-    QFileDialog dialog(QApplication::activeWindow());
-    const bool save = request.kind == FileDialogRequest::Save;
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (save && !request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!request.filter.isEmpty()) dialog.setNameFilters(QtNameFilters(request.filter).split(";;"));
-    if (!request.defaultExt.isEmpty()) dialog.setDefaultSuffix(request.defaultExt);
-    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
-  }
-
-  std::optional<QString> ChooseFolder(const FolderDialogRequest& request) override {
-    const QString dir = QFileDialog::getExistingDirectory(QApplication::activeWindow(), request.title);
-    if (dir.isEmpty()) return std::nullopt;
-    return dir;
-  }
+  std::optional<QString> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<QString> ChooseFolder(const FolderDialogRequest&) override { return std::nullopt; }
 };
 
-QtFileDialogService g_qtService;
+NoWindowFileDialogService g_noWindowService;
+FileDialogService* g_default = nullptr;
 FileDialogService* g_service = nullptr;
 
-FileDialogService& Service() { return g_service != nullptr ? *g_service : g_qtService; }
+FileDialogService& Service() {
+  if (g_service != nullptr) return *g_service;
+  return g_default != nullptr ? *g_default : g_noWindowService;
+}
 
 }  // namespace
 
@@ -46,6 +33,8 @@ std::optional<QString> ChooseFile(const FileDialogRequest& request) {
 std::optional<QString> ChooseFolder(const FolderDialogRequest& request) { return Service().ChooseFolder(request); }
 
 void SetFileDialogService(FileDialogService* service) { g_service = service; }
+
+void SetDefaultFileDialogService(FileDialogService* service) { g_default = service; }
 
 QString QtNameFilters(const QString& filter) {
   const QStringList parts = filter.split('|');

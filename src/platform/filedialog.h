@@ -1,7 +1,8 @@
 #pragma once
-// The open, save and folder dialogs as one service. The default shows Qt's
-// dialogs; tests install a scripted service that records each request and
-// answers it, so a command that asks for a file runs headless.
+// The open, save and folder dialogs as one service. The program's main block
+// installs Qt's dialogs as the default (platform/qt/qt_defaults.h); tests install
+// a scripted service that records each request and answers it, so a command that
+// asks for a file runs headless. Without either, every dialog counts as cancelled.
 #include <QString>
 #include <optional>
 
@@ -32,8 +33,11 @@ class FileDialogService {
 std::optional<QString> ChooseFile(const FileDialogRequest& request);
 std::optional<QString> ChooseFolder(const FolderDialogRequest& request);
 
-// Installs `service` (not owned); nullptr restores the Qt dialogs.
+// Installs `service` (not owned) over the default; nullptr restores the default.
 void SetFileDialogService(FileDialogService* service);
+
+// Installs the default service (not owned); nullptr restores the one that cancels.
+void SetDefaultFileDialogService(FileDialogService* service);
 
 // "text|*.a|text2|*.b;*.c" in Qt's form "text (*.a);;text2 (*.b *.c)". A text that
 // already shows its pattern in brackets is kept as it is.

@@ -1,53 +1,21 @@
 #include "platform/messagebox.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <cstdio>
 
 namespace platform {
 namespace {
 
-class QtMessageBoxService final : public MessageBoxService {
+// Without a window system nobody can answer: the box goes to the error output and
+// counts as closed (Cancel where there is one, No for yes/no).
+class NoWindowMessageBoxService final : public MessageBoxService {
  public:
   int Show(const QString& text, const QString& caption, unsigned flags) override {
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (flags & MB_ICONMASK) {
-      case MB_ICONERROR:
-        icon = QMessageBox::Critical;
-        break;
-      case MB_ICONQUESTION:
-        icon = QMessageBox::Question;
-        break;
-      case MB_ICONWARNING:
-        icon = QMessageBox::Warning;
-        break;
-      case MB_ICONINFORMATION:
-        icon = QMessageBox::Information;
-        break;
-      default:
-        break;
-    }
-    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    std::fprintf(stderr, "%s%s%s\n", qUtf8Printable(caption), caption.isEmpty() ? "" : ": ", qUtf8Printable(text));
     switch (flags & MB_BUTTONMASK) {
       case MB_OKCANCEL:
-        buttons = QMessageBox::Ok | QMessageBox::Cancel;
-        break;
       case MB_YESNOCANCEL:
-        buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        break;
-      case MB_YESNO:
-        buttons = QMessageBox::Yes | QMessageBox::No;
-        break;
-      default:
-        break;
-    }
-    const QString title = caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
-    QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
-    switch (box.exec()) {
-      case QMessageBox::Cancel:
         return IDCANCEL;
-      case QMessageBox::Yes:
-        return IDYES;
-      case QMessageBox::No:
+      case MB_YESNO:
         return IDNO;
       default:
         return IDOK;
@@ -55,15 +23,23 @@ class QtMessageBoxService final : public MessageBoxService {
   }
 };
 
-QtMessageBoxService g_qtService;
+NoWindowMessageBoxService g_noWindowService;
+MessageBoxService* g_default = nullptr;
 MessageBoxService* g_service = nullptr;
+
+MessageBoxService& Service() {
+  if (g_service != nullptr) return *g_service;
+  return g_default != nullptr ? *g_default : g_noWindowService;
+}
 
 }  // namespace
 
 int MessageBox(const QString& text, const QString& caption, unsigned flags) {
-  return (g_service != nullptr ? g_service : &g_qtService)->Show(text, caption, flags);
+  return Service().Show(text, caption, flags);
 }
 
 void SetMessageBoxService(MessageBoxService* service) { g_service = service; }
+
+void SetDefaultMessageBoxService(MessageBoxService* service) { g_default = service; }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
-// One message-box service for both programs. The default shows a Qt message box;
-// tests install a scripted service that records every box and answers it.
+// One message-box service for both programs. The program's main block installs the
+// Qt message box as the default (platform/qt/qt_defaults.h); tests install a scripted
+// service that records every box and answers it. Without either, a box is written
+// to the error output and answered as if it was closed.
 #include <QString>
 
 namespace platform {
@@ -32,7 +34,10 @@ class MessageBoxService {
 // Shows a box through the installed service and returns the answer.
 int MessageBox(const QString& text, const QString& caption, unsigned flags);
 
-// Installs `service` (not owned); nullptr restores the Qt default.
+// Installs `service` (not owned) over the default; nullptr restores the default.
 void SetMessageBoxService(MessageBoxService* service);
+
+// Installs the default service (not owned); nullptr restores the one without windows.
+void SetDefaultMessageBoxService(MessageBoxService* service);
 
 }  // namespace platform

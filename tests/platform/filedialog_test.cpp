@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/messagebox.h"
 #include "scripted_services.h"
 
 using namespace platform;
@@ -34,4 +35,29 @@ TEST(FileDialog, ScriptedServiceRecordsAndAnswers) {
   EXPECT_EQ(dialogs.files[0].kind, FileDialogRequest::Save);
   ASSERT_EQ(dialogs.folders.size(), 1u);
   EXPECT_EQ(dialogs.folders[0].title, "Ordner");
+}
+
+// Without the Qt defaults (core programs and tests) nobody can answer a box or a dialog.
+TEST(WindowlessDefaults, BoxesCountAsClosedAndDialogsAsCancelled) {
+  EXPECT_EQ(MessageBox("t", "", MB_OK | MB_ICONERROR), IDOK);
+  EXPECT_EQ(MessageBox("t", "", MB_OKCANCEL), IDCANCEL);
+  EXPECT_EQ(MessageBox("t", "", MB_YESNOCANCEL | MB_ICONQUESTION), IDCANCEL);
+  EXPECT_EQ(MessageBox("t", "", MB_YESNO), IDNO);
+  EXPECT_EQ(ChooseFile({}), std::nullopt);
+  EXPECT_EQ(ChooseFolder({"Ordner"}), std::nullopt);
+}
+
+TEST(WindowlessDefaults, AnInstalledDefaultAnswersAgainWhenTheOverrideGoes) {
+  testsupport::ScriptedMessageBoxes defaults;  // installs itself as the override
+  SetMessageBoxService(nullptr);
+  SetDefaultMessageBoxService(&defaults);
+  {
+    testsupport::ScriptedMessageBoxes scripted;
+    MessageBox("to the override", "", MB_OK);
+    EXPECT_EQ(scripted.shown().size(), 1u);
+  }
+  MessageBox("to the default", "", MB_OK);
+  SetDefaultMessageBoxService(nullptr);
+  ASSERT_EQ(defaults.shown().size(), 1u);
+  EXPECT_EQ(defaults.shown()[0].text, "to the default");
 }

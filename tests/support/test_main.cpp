@@ -1,8 +1,10 @@
-// Test entry point: one QApplication (offscreen unless a platform is set) and a
-// private sandbox for the whole process. ctest starts one process per test.
+// Test entry point: one QApplication (offscreen unless a platform is set) with the
+// Qt defaults of the platform's services, as the programs' main blocks install them,
+// and a private sandbox for the whole process. ctest starts one process per test.
 #include <gtest/gtest.h>
 #include <QApplication>
 
+#include "platform/qt/qt_defaults.h"
 #include "sandbox.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
   testsupport::Sandbox sandbox;
   QApplication app(argc, argv);
   QApplication::setApplicationName("RoduzuraTests");
+  platform::qt::InstallQtDefaults();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "platform/qt/qt_defaults.h"
 #include "translation/translate_form.h"
 #include "vcl/application.h"
 #include "workbench/about_box.h"
@@ -29,6 +30,7 @@ void Save(vcl::TForm& form, const QString& path) {
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
+  platform::qt::InstallQtDefaults();
   if (argc < 2) {
     std::fprintf(stderr, "usage: snapshot_windows OUTPUT_FOLDER [arguments...]\n");
     return 2;

@@ -1,0 +1,11 @@
+#include "platform/qt/qt_defaults.h"
+
+namespace platform::qt {
+
+void InstallQtDefaults() {
+  SetDefaultMessageBoxService(&QtMessageBoxes());
+  SetDefaultFileDialogService(&QtFileDialogs());
+  SetCursorService(&QtCursor());
+}
+
+}  // namespace platform::qt
