@@ -1,42 +1,42 @@
 // Copying one 200 MB file with CopyOneFile (4096-byte blocks) against cp of the same
 // file, both into the same folder; wall time, as cp runs in a process of its own.
 #include <benchmark/benchmark.h>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
+#include "bench_sandbox.h"
 #include "installer/copy_file.h"
 
 namespace {
 
 constexpr qint64 kFileBytes = 200LL * 1024 * 1024;
 
-const QTemporaryDir& Folder() {
-  static const QTemporaryDir dir = [] {
-    QTemporaryDir d(QDir::tempPath() + "/rz-copy-bench-XXXXXX");
-    QFile source(d.path() + "/source.bin");
+// The sandbox's folder, with the source file made at the first call.
+const QString& Folder() {
+  static const QString folder = [] {
+    const QString root = bench::Sandbox().root();
+    QFile source(root + "/source.bin");
     if (source.open(QIODevice::WriteOnly)) {
       QByteArray block(1 << 20, Qt::Uninitialized);
       for (qsizetype i = 0; i < block.size(); ++i) block[i] = char((i * 131) >> 3);
       for (qint64 written = 0; written < kFileBytes; written += block.size()) source.write(block);
     }
-    return d;
+    return root;
   }();
-  return dir;
+  return folder;
 }
 
-QString Source() { return Folder().path() + "/source.bin"; }
+QString Source() { return Folder() + "/source.bin"; }
 
 void BM_CopyOneFile(benchmark::State& state) {
-  const QString dest = Folder().path() + "/copy.bin";
+  const QString dest = Folder() + "/copy.bin";
   for (auto _ : state) installer::CopyOneFile(Source(), dest);
   if (QFile(dest).size() != kFileBytes) state.SkipWithError("copy incomplete");
   state.SetBytesProcessed(state.iterations() * kFileBytes);
 }
 
 void BM_cp(benchmark::State& state) {
-  const QString dest = Folder().path() + "/cp.bin";
+  const QString dest = Folder() + "/cp.bin";
   for (auto _ : state) {
     if (QProcess::execute("cp", {Source(), dest}) != 0) state.SkipWithError("cp failed");
   }

@@ -1,27 +1,19 @@
 // Dictionary figures: loading a 100000-row file of 30 columns, 1,000,000 lookups of
-// texts the dictionary holds, and saving 2000 rows. Files go to a temporary
+// texts the dictionary holds, and saving 2000 rows. Files go to the sandbox's
 // settings folder.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QtEndian>
 #include <vector>
 
+#include "byte_encoder.h"
 #include "settings/language_settings.h"
 #include "translation/dictionary.h"
 #include "translation/dictionary_file.h"
 #include "translation/translate_text.h"
 
 namespace {
-
-QTemporaryDir& SettingsRoot() {
-  static QTemporaryDir root;
-  static const bool set = qputenv("XDG_DATA_HOME", root.path().toLocal8Bit());
-  (void)set;
-  return root;
-}
 
 settings::LanguageSettings& Owner() {
   static settings::LanguageSettings owner;
@@ -37,30 +29,13 @@ QString Key(int row) {
   return QString(first) + QStringLiteral("ext der Zeile %1").arg(row);
 }
 
-void AppendInt32(QByteArray& out, qint32 value) {
-  char bytes[4];
-  qToLittleEndian<qint32>(value, bytes);
-  out.append(bytes, 4);
-}
-
-void AppendText(QByteArray& out, const QString& text) {
-  AppendInt32(out, static_cast<qint32>(text.size()));
-  for (QChar c : text) {
-    char unit[2];
-    qToLittleEndian<quint16>(c.unicode(), unit);
-    out.append(unit, 2);
-  }
-}
-
 // Writes a dictionary of `rows` rows with all 30 columns filled.
 void WriteDictionary(int rows) {
-  QByteArray out;
-  AppendInt32(out, translation::kColumns);
-  AppendInt32(out, rows);
+  QByteArray out = testsupport::Int32Bytes(translation::kColumns) + testsupport::Int32Bytes(rows);
   for (int r = 0; r < rows; ++r) {
-    AppendText(out, Key(r));
+    out += testsupport::WideStringBytes(Key(r));
     for (int k = 1; k < translation::kColumns; ++k)
-      AppendText(out, QStringLiteral("Sprache %1 Zeile %2").arg(k).arg(r));
+      out += testsupport::WideStringBytes(QStringLiteral("Sprache %1 Zeile %2").arg(k).arg(r));
   }
   QFile file(translation::SettingsFolder(true) + translation::kDictionaryFile);
   file.open(QIODevice::WriteOnly);
@@ -68,7 +43,6 @@ void WriteDictionary(int rows) {
 }
 
 void LoadFresh(int rows) {
-  SettingsRoot();
   Owner();
   WriteDictionary(rows);
   translation::LoadDictionary();
@@ -77,7 +51,6 @@ void LoadFresh(int rows) {
 }  // namespace
 
 static void BM_LoadDictionary100000x30(benchmark::State& state) {
-  SettingsRoot();
   Owner();
   WriteDictionary(100000);
   for (auto _ : state) {

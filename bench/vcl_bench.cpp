@@ -1,7 +1,6 @@
 // What the chart costs on every mouse move: drawing a full picture into a bitmap
 // through the canvas, and the JPEG export of such a picture.
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 #include <cmath>
 
 #include "platform/floattext.h"
@@ -9,16 +8,6 @@
 #include "vcl/jpeg.h"
 
 namespace {
-
-void EnsureGui() {
-  static int argc = 1;
-  static char name[] = "bench_vcl";
-  static char* argv[] = {name, nullptr};
-  if (QGuiApplication::instance() == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-  }
-}
 
 // A chart-sized picture: white fill, two curves of one segment per column, a
 // dashed zero line, 30 ticks with labels and a read-out.
@@ -58,7 +47,6 @@ void DrawChart(vcl::TBitmap& bit, int width, int height) {
 }
 
 void BM_ChartPictureThroughCanvas(benchmark::State& state) {
-  EnsureGui();
   vcl::TBitmap bit;
   const int width = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -69,7 +57,6 @@ void BM_ChartPictureThroughCanvas(benchmark::State& state) {
 BENCHMARK(BM_ChartPictureThroughCanvas)->Arg(640)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
 void BM_JpegExportOfChart(benchmark::State& state) {
-  EnsureGui();
   vcl::TBitmap bit;
   DrawChart(bit, 640, 300);
   vcl::TJPEGImage jpeg;

@@ -2,10 +2,9 @@
 // first showing, in German, and in another language with the dictionary empty
 // (every window text is added and the file rewritten once per text) or full.
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
+#include "bench_sandbox.h"
 #include "translation/dictionary.h"
 #include "vcl/application.h"
 #include "workbench/main_form.h"
@@ -13,26 +12,7 @@
 
 namespace {
 
-// A private settings folder and registry for the whole run.
-QTemporaryDir& Home() {
-  static QTemporaryDir dir;
-  return dir;
-}
-
-void EnsureGui() {
-  static int argc = 1;
-  static char name[] = "bench_workbench";
-  static char* argv[] = {name, nullptr};
-  if (QApplication::instance() == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("HOME", Home().path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (Home().path() + "/share").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (Home().path() + "/config").toLocal8Bit());
-    static QApplication app(argc, argv);
-  }
-}
-
-QString DictionaryPath() { return Home().path() + "/share/Velmora/Kestrune/translate.dat"; }
+QString DictionaryPath() { return bench::Sandbox().dataHome() + "/Velmora/Kestrune/translate.dat"; }
 
 void StartOnce(const QStringList& arguments) {
   vcl::TApplication application;
@@ -44,7 +24,6 @@ void StartOnce(const QStringList& arguments) {
 }
 
 void BM_StartGerman(benchmark::State& state) {
-  EnsureGui();
   StartOnce({"language", "0"});  // the messages are in the dictionary from here on
   for (auto _ : state) StartOnce({"language", "0"});
   translation::FreeDictionary();
@@ -52,7 +31,6 @@ void BM_StartGerman(benchmark::State& state) {
 BENCHMARK(BM_StartGerman)->Unit(benchmark::kMillisecond);
 
 void BM_FirstForeignStart(benchmark::State& state) {
-  EnsureGui();
   for (auto _ : state) {
     state.PauseTiming();
     QFile::remove(DictionaryPath());
@@ -64,7 +42,6 @@ void BM_FirstForeignStart(benchmark::State& state) {
 BENCHMARK(BM_FirstForeignStart)->Unit(benchmark::kMillisecond);
 
 void BM_LaterForeignStart(benchmark::State& state) {
-  EnsureGui();
   StartOnce({"language", "1"});  // every window text is in the dictionary from here on
   for (auto _ : state) StartOnce({"language", "1"});
   translation::FreeDictionary();

@@ -93,11 +93,17 @@ function(rz_fuzz name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
 
-# rz_bench(name SOURCES ... [LIBS ...]): a Google Benchmark program.
+# rz_bench(name SOURCES ... [LIBS ...] [GUI]): a Google Benchmark program. Its entry point
+# (bench/bench_main.cpp) runs it in the tests' sandbox; GUI gives it a QApplication.
 function(rz_bench name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "GUI" "" "SOURCES;LIBS" ${ARGN})
   find_package(benchmark REQUIRED)
-  add_executable(${name} ${A_SOURCES})
+  add_executable(${name} ${A_SOURCES} ${PROJECT_SOURCE_DIR}/bench/bench_main.cpp)
   target_compile_options(${name} PRIVATE ${RZ_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+  target_link_libraries(${name} PRIVATE ${A_LIBS} rz_test_support benchmark::benchmark)
+  if(A_GUI)
+    target_compile_definitions(${name} PRIVATE RZ_BENCH_GUI)
+    target_link_libraries(${name} PRIVATE rz_platform_qt Qt6::Widgets)
+  endif()
 endfunction()

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include "common/byte_reader.h"
 #include "platform/whole_file.h"
 #include "settings/program_dir.h"
 
@@ -22,9 +23,9 @@ void SetMarkQuietly(LanguageSettings& owner, Mark mark) {
 }  // namespace
 
 std::optional<std::int32_t> ReadOptionsValue(QByteArrayView bytes) {
-  if (bytes.size() < 4) return std::nullopt;
-  const auto value = qFromLittleEndian<qint32>(bytes.data());
-  if (!IsLanguageIndex(value)) return std::nullopt;
+  common::ByteReader in(bytes);
+  qint32 value = 0;
+  if (!in.Int32(value) || !IsLanguageIndex(value)) return std::nullopt;
   return value;
 }
 

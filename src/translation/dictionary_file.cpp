@@ -5,6 +5,7 @@
 #include <QtEndian>
 #include <new>
 
+#include "common/byte_reader.h"
 #include "common/errors.h"
 #include "common/widestring.h"
 #include "platform/messagebox.h"
@@ -15,41 +16,15 @@
 namespace translation {
 namespace {
 
-// Reads the file's little-endian fields, never past its end.
-class ByteReader {
- public:
-  explicit ByteReader(QByteArrayView bytes) : bytes_(bytes) {}
-
-  qsizetype left() const { return bytes_.size() - at_; }
-
-  bool Int32(qint32& value) {
-    if (left() < 4) return false;
-    value = qFromLittleEndian<qint32>(bytes_.data() + at_);
-    at_ += 4;
-    return true;
-  }
-
-  // A text element of `units` code units; false when they reach past the end.
-  bool Units(qint32 units, const char*& start) {
-    if (units < 0 || static_cast<qint64>(units) * 2 > left()) return false;
-    start = bytes_.data() + at_;
-    at_ += static_cast<qsizetype>(units) * 2;
-    return true;
-  }
-
- private:
-  QByteArrayView bytes_;
-  qsizetype at_ = 0;
-};
-
 // Reads the C text elements of one row into `row`; false at damage.
-bool ParseRow(ByteReader& in, qint32 columnCount, DictionaryEntry& row) {
+bool ParseRow(common::ByteReader& in, qint32 columnCount, DictionaryEntry& row) {
   for (qint32 k = 0; k < columnCount; ++k) {
-    qint32 units = 0;
-    const char* start = nullptr;
-    if (!in.Int32(units) || !in.Units(units, start)) return false;
+    QByteArrayView units;
+    if (!in.WideStringUnits(units)) return false;
     // Columns from 30 on are read and dropped.
-    if (k < kColumns) CopyLittleEndianToWideBuffer(&row.columns[k], start, static_cast<std::size_t>(units));
+    if (k < kColumns) {
+      CopyLittleEndianToWideBuffer(&row.columns[k], units.data(), static_cast<std::size_t>(units.size() / 2));
+    }
   }
   return true;
 }
@@ -63,7 +38,7 @@ void FillMissingColumns(DictionaryEntry& row) {
 }  // namespace
 
 bool ParseDictionaryBytes(QByteArrayView bytes) {
-  ByteReader in(bytes);
+  common::ByteReader in(bytes);
   qint32 columnCount = 0;
   qint32 rowCount = 0;
   if (!in.Int32(columnCount) || !in.Int32(rowCount)) return false;

@@ -4,21 +4,13 @@
 #include <QFile>
 #include <QtEndian>
 
+#include "common/byte_reader.h"
 #include "settings/program_dir.h"
 #include "translation/dictionary.h"
 #include "translation/dictionary_file.h"
 #include "translation/wide_buffer.h"
 
 namespace translationtest {
-
-QByteArray Element(const QString& text) {
-  QByteArray bytes = Int32(static_cast<qint32>(text.size()));
-  for (QChar c : text) {
-    bytes.append(static_cast<char>(c.unicode() & 0xFF));
-    bytes.append(static_cast<char>(c.unicode() >> 8));
-  }
-  return bytes;
-}
 
 QByteArray DictionaryBytes(qint32 columns, const Rows& rows) {
   QByteArray bytes = Int32(columns) + Int32(static_cast<qint32>(rows.size()));
@@ -34,26 +26,24 @@ DecodedFile DecodeDictionary(const QByteArray& bytes) {
   DecodedFile file;
   if (bytes.isNull()) return file;
   file.exists = true;
-  qsizetype at = 0;
-  auto next = [&] {
-    const auto v = qFromLittleEndian<qint32>(bytes.constData() + at);
-    at += 4;
-    return v;
-  };
-  file.columns = next();
-  const qint32 count = next();
+  common::ByteReader in(bytes);
+  qint32 count = 0;
+  EXPECT_TRUE(in.Int32(file.columns) && in.Int32(count)) << "a written dictionary without its counts";
   for (qint32 r = 0; r < count; ++r) {
     std::vector<QString> row;
     for (qint32 k = 0; k < file.columns; ++k) {
-      const qint32 units = next();
+      QByteArrayView units;
+      if (!in.WideStringUnits(units)) {
+        ADD_FAILURE() << "a written dictionary ends inside row " << r;
+        return file;
+      }
       QString text;
-      for (qint32 u = 0; u < units; ++u) text.append(QChar(qFromLittleEndian<quint16>(bytes.constData() + at + 2 * u)));
-      at += 2 * units;
+      for (qsizetype u = 0; u < units.size(); u += 2) text.append(QChar(qFromLittleEndian<quint16>(units.data() + u)));
       row.push_back(text);
     }
     file.rows.push_back(row);
   }
-  EXPECT_EQ(at, bytes.size()) << "trailing bytes in a written dictionary";
+  EXPECT_TRUE(in.AtEnd()) << "trailing bytes in a written dictionary";
   return file;
 }
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "int32_bytes.h"
+#include "byte_encoder.h"
 #include "sandbox.h"
 #include "scripted_services.h"
 #include "settings/language_settings.h"
@@ -20,7 +20,7 @@ using Rows = std::vector<std::vector<QString>>;
 inline QString U(const char16_t* text) { return QStringView(text).toString(); }
 
 inline QByteArray Int32(qint32 value) { return testsupport::Int32Bytes(value); }
-QByteArray Element(const QString& text);
+inline QByteArray Element(const QString& text) { return testsupport::WideStringBytes(text); }
 // A file of `columns` columns; each row is padded with empty texts to that width.
 QByteArray DictionaryBytes(qint32 columns, const Rows& rows);
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "int32_bytes.h"
+#include "byte_encoder.h"
 #include "sandbox.h"
 #include "scripted_modals.h"
 #include "scripted_services.h"
