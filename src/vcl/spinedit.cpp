@@ -62,7 +62,8 @@ void TRxSpinEdit::SetText(const QString& text) {
     const QSignalBlocker block(Line());
     Line()->setText(text);
   }
-  if (OnChange) OnChange(this);
+  // Guarded as a typed change is: the code that set the value goes on after a failed handler.
+  Fire(OnChange, this);
 }
 
 bool TRxSpinEdit::ReadOnly() const { return static_cast<SpinBox*>(Widget())->isReadOnly(); }

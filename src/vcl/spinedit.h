@@ -4,7 +4,8 @@
 // notation, and reading parses the text (a text that is no number reads as the
 // lower bound, 0 when there is none). A bound of 0 means none. A typed value
 // outside a bound is clamped when the field loses the focus. OnChange fires for
-// every change of the text, typed or set by code.
+// every change of the text, typed or set by code, and runs under SafeCall either
+// way: an exception leaving it is shown and does not reach the code that set the value.
 #include "vcl/control.h"
 
 class QAbstractSpinBox;

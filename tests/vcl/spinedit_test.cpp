@@ -3,7 +3,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <stdexcept>
 
+#include "scripted_services.h"
 #include "vcl/form.h"
 #include "vcl/spinedit.h"
 #include "vcl/textcontrols.h"
@@ -133,4 +135,24 @@ TEST_F(SpinFixture, ArrowsStepByTheIncrementWithinTheBoundsUnlessReadOnly) {
   // Code still writes a read-only field.
   spin->SetValue(0.5);
   EXPECT_EQ(spin->Text(), "0.5");
+}
+
+TEST_F(SpinFixture, AFailedChangeHandlerIsShownAndTheValueStaysWhetherTypedOrSetByCode) {
+  testsupport::ScriptedMessageBoxes boxes;
+  spin->SetDecimal(0);
+  changes.clear();
+  spin->OnChange = [this](TComponent*) {
+    changes.push_back(spin->Text());
+    throw std::runtime_error("Repaint failed");
+  };
+  EXPECT_NO_THROW(spin->SetValue(5));
+  type("7");
+  EXPECT_NO_THROW(spin->SetText("8"));
+  EXPECT_EQ(changes, (std::vector<QString>{"5", "7", "8"}));
+  EXPECT_EQ(spin->Text(), "8");
+  ASSERT_EQ(boxes.shown().size(), 3u);
+  for (const auto& box : boxes.shown()) {
+    EXPECT_EQ(box.text, "Repaint failed");
+    EXPECT_EQ(box.flags, platform::MB_OK | platform::MB_ICONERROR);
+  }
 }
