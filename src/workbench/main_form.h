@@ -1,13 +1,13 @@
 #pragma once
 // The main window of Roduzura: the frame of the workbench and its data model.
 // Every input the other windows and the chart read lives in its fields and
-// controls. The class spans several files, one per concern:
+// controls. The class spans several files, one per concern (docs/architecture.md
+// lists them with the widget-free code each calls):
 //   main_form.cpp           creation of the controls, fields, exit and about commands
 //   main_form_startup.cpp   creation and first showing (options, command line, translation)
 //   main_form_document.cpp  the caption rule of the project document
 #include <QStringList>
 
-#include "common/dynaarray.h"
 #include "settings/language_settings.h"
 #include "vcl/buttons.h"
 #include "vcl/checks.h"
@@ -19,7 +19,7 @@
 #include "vcl/menus.h"
 #include "vcl/spinedit.h"
 #include "vcl/textcontrols.h"
-#include "workbench/option_position.h"
+#include "workbench/project_document.h"
 
 namespace vcl {
 class TBitmap;
@@ -28,9 +28,10 @@ class TPaintBox;
 }  // namespace vcl
 
 // The language fields (`language`, `languagesetto`, `dontchlang`, `progpath`)
-// come from settings::LanguageSettings, so the settings and translation code
-// work on them without any widget.
-class TMainForm : public vcl::TForm, public settings::LanguageSettings {
+// come from settings::LanguageSettings and the document's (`roduzura`, `aoption`,
+// `afilename`, `changed`, `maincap`) from workbench::ProjectDocument, so the plain
+// code of settings, translation and document works on them without any widget.
+class TMainForm : public vcl::TForm, public settings::LanguageSettings, public workbench::ProjectDocument {
  public:
   explicit TMainForm(vcl::TComponent* AOwner);
   ~TMainForm() override;
@@ -112,15 +113,9 @@ class TMainForm : public vcl::TForm, public settings::LanguageSettings {
 
   vcl::TFormStorage* FormStorage1;
 
-  // The project's positions and the container's current record.
-  TDynaArrayOf<OptionPosition>* roduzura = nullptr;
-  OptionPosition* aoption = nullptr;
   std::int32_t cursorx = 0;  // last mouse position in the chart
   std::int32_t cursory = 0;
   bool setkurs = false;         // a click in the chart sets the underlying price
-  QString maincap;              // base caption
-  QString afilename;            // the open project's file, empty for none
-  bool changed = false;         // the project has unsaved changes
   vcl::TBitmap* bit = nullptr;  // off-screen image of the chart
 
   void FormCreate(vcl::TComponent* Sender);
