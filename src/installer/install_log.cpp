@@ -89,32 +89,55 @@ QString WithSlash(QString folder) {
   return folder;
 }
 
-}  // namespace
+// What the file supplies, read whole before any of the unit's data changes.
+struct Description {
+  QString productName;
+  QString productFolder;
+  QString defaultDestination;
+  QString startMenuGroup;
+  std::uint16_t fileCount = 0;
+  std::array<InstallFileEntry, kMaxInstallFiles> fileTable;
+};
 
-bool ParseInstallLog(const QByteArray& bytes, const std::function<QString()>& baseFolder) {
+std::optional<Description> ParseDescription(const QByteArray& bytes, const std::function<QString()>& baseFolder) {
   LineReader in(bytes);
-  if (in.Next() != kHeader) return false;
+  if (in.Next() != kHeader) return std::nullopt;
   in.Next();
-  ProductName = platform::AnsiToUnicode(in.Next()).left(kDisplayTextUnits);
+  Description d;
+  d.productName = platform::AnsiToUnicode(in.Next()).left(kDisplayTextUnits);
   QString folder = platform::AnsiToUnicode(in.Next());
   // Upper case of a to z only: the prefix is plain ASCII.
   if (folder.left(kProgrammePrefixSize).toLatin1().toUpper() == kProgrammePrefix)
     folder.remove(0, kProgrammePrefixSize);
-  ProductFolder = folder;
-  DefaultDestination = (baseFolder() + LocalSeparators(ProductFolder)).left(kDisplayTextUnits);
-  StartMenuGroup = platform::AnsiToUnicode(in.Next());
+  d.productFolder = folder;
+  d.defaultDestination = (baseFolder() + LocalSeparators(d.productFolder)).left(kDisplayTextUnits);
+  d.startMenuGroup = platform::AnsiToUnicode(in.Next());
   in.Next();
   const auto count = ConvertCount(in.Next());
-  if (!count || *count < 0 || *count > kMaxInstallFiles) return false;
-  FileCount = std::uint16_t(*count);
-  for (int i = 0; i < FileCount; ++i) {
-    InstallFileEntry& entry = InstallFileTable[size_t(i)];
+  if (!count || *count < 0 || *count > kMaxInstallFiles) return std::nullopt;
+  d.fileCount = std::uint16_t(*count);
+  for (int i = 0; i < d.fileCount; ++i) {
+    InstallFileEntry& entry = d.fileTable[size_t(i)];
     for (QByteArray* field : {&entry.Name, &entry.Target}) {
-      if (in.AtEnd()) return false;
+      if (in.AtEnd()) return std::nullopt;
       *field = in.Next().left(kEntryBytes);
-      if (in.AtEnd()) return false;  // at least one more byte must follow every entry line
+      if (in.AtEnd()) return std::nullopt;  // at least one more byte must follow every entry line
     }
   }
+  return d;
+}
+
+}  // namespace
+
+bool ParseInstallLog(const QByteArray& bytes, const std::function<QString()>& baseFolder) {
+  std::optional<Description> d = ParseDescription(bytes, baseFolder);
+  if (!d) return false;
+  ProductName = std::move(d->productName);
+  ProductFolder = std::move(d->productFolder);
+  DefaultDestination = std::move(d->defaultDestination);
+  StartMenuGroup = std::move(d->startMenuGroup);
+  FileCount = d->fileCount;
+  InstallFileTable = std::move(d->fileTable);
   return true;
 }
 

@@ -12,7 +12,8 @@ namespace installer {
 bool ReadInstallLog(const QString& programFile);
 
 // The reading itself, over the file's bytes; `baseFolder` is asked once, after line 4,
-// for the base folder of the default destination.
+// for the base folder of the default destination. The file is read whole before the
+// install state changes: a damaged one leaves it as it was.
 bool ParseInstallLog(const QByteArray& bytes, const std::function<QString()>& baseFolder);
 
 // Machine-wide when the machine's CurrentVersion key opens with full access (base folder:

@@ -190,6 +190,25 @@ TEST_F(InstallLogTest, LongTextsAreCut) {
   EXPECT_EQ(InstallFileTable[0].Name, "a\rb");
 }
 
+TEST_F(InstallLogTest, ADamagedDescriptionChangesNothingOfTheInstallState) {
+  ASSERT_TRUE(Read(Description("1", {"Roduzura", "Roduzura"}) + "\r\n\r\n"));
+  const auto base = [] { return QStringLiteral("/home/u/"); };
+  const QByteArray damaged[] = {
+      Description("2", {"Other", "Other", "Second", "Second"}, "C:\\PROGRAMME\\Other", "Other 2.0"),  // last entry
+      Description("201", {}, "Other", "Other 2.0"),                                                   // count
+  };
+  for (const QByteArray& bytes : damaged) {
+    EXPECT_FALSE(ParseInstallLog(bytes, base));
+    EXPECT_EQ(ProductName, "Roduzura 1.0");
+    EXPECT_EQ(ProductFolder, "Velmora");
+    EXPECT_EQ(DefaultDestination, "/opt/Velmora");
+    EXPECT_EQ(StartMenuGroup, "Velmora Roduzura");
+    ASSERT_EQ(FileCount, 1);
+    EXPECT_EQ(InstallFileTable[0].Name, "Roduzura");
+    EXPECT_TRUE(InstallFileTable[1].Name.isEmpty());
+  }
+}
+
 TEST_F(InstallLogTest, AMissingFileCannotBeRead) {
   EXPECT_FALSE(ReadInstallLog(setupFolder() + "/setup"));
   EXPECT_EQ(SetupDir, setupFolder() + "/");
