@@ -80,8 +80,10 @@ void LoadOptions(const OptionArrays& in, std::size_t first, Lanes& lanes) {
     lanes.down[i] = tges[i] * (r[i] - sig[i] * sig[i] / 2.0);
     growth[i] = -r[i] * tges[i];
     lanes.s[i] = s[i];
-    lanes.call[i] = iscall[i] ? 1.0 : 0.0;
   }
+  // Read as bytes (a bool is 0 or 1), which the compiler can widen lane by lane.
+  const unsigned char* flags = reinterpret_cast<const unsigned char*>(iscall);
+  for (int i = 0; i < kBlock; ++i) lanes.call[i] = flags[i] != 0 ? 1.0 : 0.0;
   LogLanes(lanes.lnsk, kBlock);
   ExpLanes(growth, kBlock);
   for (int i = 0; i < kBlock; ++i) lanes.discounted[i] = k[i] * growth[i];
