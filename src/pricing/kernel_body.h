@@ -1,7 +1,8 @@
 // The batch kernels of one vector width. Included only by kernel_<width>.cpp, each built
 // with its own instruction set, after it has defined RZ_KERNEL_WIDTH (a namespace name),
-// RZ_KERNEL_TABLE (the name of its table), RZ_KERNEL_LANES (its width) and, in that namespace, ExpLanes and LogLanes
-// (SLEEF's deterministic functions over n doubles, n a multiple of the width).
+// RZ_KERNEL_TABLE (the name of its table), RZ_KERNEL_LANES (its width), the unaligned
+// load and store of a vector (RZ_KERNEL_LOAD, RZ_KERNEL_STORE) and SLEEF's deterministic
+// exp and log at that width (RZ_KERNEL_EXP, RZ_KERNEL_LOG).
 //
 // The operations and their order are those of optionspreis (blackscholes.cpp); what
 // changes is the organisation: blocks of kBlock options as structure of arrays, loops the
@@ -16,6 +17,15 @@
 
 namespace pricing::detail::RZ_KERNEL_WIDTH {
 namespace {
+
+// exp and log in place over n doubles, n a multiple of the width.
+void ExpLanes(double* v, int n) {
+  for (int i = 0; i < n; i += RZ_KERNEL_LANES) RZ_KERNEL_STORE(v + i, RZ_KERNEL_EXP(RZ_KERNEL_LOAD(v + i)));
+}
+
+void LogLanes(double* v, int n) {
+  for (int i = 0; i < n; i += RZ_KERNEL_LANES) RZ_KERNEL_STORE(v + i, RZ_KERNEL_LOG(RZ_KERNEL_LOAD(v + i)));
+}
 
 // One block of options from log(s / k) on; every lane its own option.
 struct Lanes {
