@@ -1,34 +1,18 @@
 #include "translation/translate_form.h"
 
-#include <QApplication>
-#include <QPainter>
 #include <QStyle>
 
 #include "vcl/make_component.h"
+#include "vcl/window_building.h"
 
 TTranslateForm* TranslateForm = nullptr;
 
 using vcl::Make;
 
-namespace {
-
-// A glyph of two images side by side: normal, then disabled.
-QPixmap GlyphPair(QStyle::StandardPixmap which) {
-  const QIcon icon = QApplication::style()->standardIcon(which);
-  QPixmap pair(32, 16);
-  pair.fill(Qt::transparent);
-  QPainter painter(&pair);
-  painter.drawPixmap(0, 0, icon.pixmap(16, 16, QIcon::Normal));
-  painter.drawPixmap(16, 0, icon.pixmap(16, 16, QIcon::Disabled));
-  return pair;
-}
-
-}  // namespace
-
 TTranslateForm::TTranslateForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   SetName(QStringLiteral("TranslateForm"));
   SetCaption(QStringLiteral("Übersetzen"));
-  SetFont(QFont(QStringLiteral("Tahoma"), 8));
+  SetFont(vcl::WindowFont());
   SetPosition(vcl::TPosition::poScreenCenter);
   SetShowHint(true);
   SetClientSize(705, 453);
@@ -41,7 +25,7 @@ TTranslateForm::TTranslateForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   BackBtn = Make<TBitBtnXP>(this, Panel1, "BackBtn");
   BackBtn->SetCaption(QStringLiteral("Zurück..."));
   BackBtn->SetModalResult(vcl::mrOk);
-  BackBtn->SetGlyph(GlyphPair(QStyle::SP_ArrowBack), 2);
+  BackBtn->SetGlyph(vcl::StockGlyphPair(QStyle::SP_ArrowBack), 2);
   BackBtn->SetBounds(6, 4, 110, 27);
   Button1 = Make<vcl::TButton>(this, Panel1, "Button1");
   Button1->SetCaption(QStringLiteral("Zeichenketten extrahieren..."));
@@ -61,11 +45,11 @@ TTranslateForm::TTranslateForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   FilterEdit->SetBounds(6, 8, 200, 24);
   FilterBtn = Make<TBitBtnXP>(this, Panel2, "FilterBtn");
   FilterBtn->SetCaption(QStringLiteral("Suchen..."));
-  FilterBtn->SetGlyph(GlyphPair(QStyle::SP_FileDialogContentsView), 2);
+  FilterBtn->SetGlyph(vcl::StockGlyphPair(QStyle::SP_FileDialogContentsView), 2);
   FilterBtn->SetBounds(212, 6, 100, 27);
   DeleteRowBtn = Make<vcl::TBitBtn>(this, Panel2, "DeleteRowBtn");
   DeleteRowBtn->SetCaption(QStringLiteral("Zeile löschen"));
-  DeleteRowBtn->SetGlyph(GlyphPair(QStyle::SP_TrashIcon), 2);
+  DeleteRowBtn->SetGlyph(vcl::StockGlyphPair(QStyle::SP_TrashIcon), 2);
   DeleteRowBtn->SetCancel(true);
   DeleteRowBtn->SetBounds(318, 6, 120, 27);
   FixedColCheck = Make<vcl::TCheckBox>(this, Panel2, "FixedColCheck");

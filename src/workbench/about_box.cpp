@@ -6,6 +6,7 @@
 #include "vcl/image.h"
 #include "vcl/jpeg.h"
 #include "vcl/make_component.h"
+#include "vcl/window_building.h"
 #include "workbench/about_picture.h"
 #include "workbench/about_year.h"
 
@@ -13,20 +14,10 @@ TAboutBox* AboutBox = nullptr;
 
 using vcl::Make;
 
-namespace {
-
-QFont Bold(int points) {
-  QFont font(QStringLiteral("Tahoma"), points);
-  font.setBold(true);
-  return font;
-}
-
-}  // namespace
-
 TAboutBox::TAboutBox(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   SetName(QStringLiteral("AboutBox"));
   SetCaption(QStringLiteral("Info"));
-  SetFont(QFont(QStringLiteral("Tahoma"), 8));
+  SetFont(vcl::WindowFont());
   SetBorderStyle(vcl::TFormBorderStyle::bsDialog);
   SetPosition(vcl::TPosition::poScreenCenter);
   SetClientSize(664, 453);
@@ -46,18 +37,15 @@ TAboutBox::TAboutBox(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   ProgramIcon->SetPicture(picture);
 
   auto text = [this](const char* name, const char* caption, int top, int height) {
-    auto* l = Make<vcl::TLabel>(this, Panel1, name);
-    l->SetCaption(QString::fromUtf8(caption));
-    l->SetBounds(334, top, 300, height);
-    return l;
+    return vcl::MakeLabel(this, Panel1, name, caption, QRect(334, top, 300, height));
   };
   ProductName = text("ProductName", "Velmora Software", 40, 26);
-  ProductName->SetFont(Bold(14));
+  ProductName->SetFont(vcl::BoldFont(14));
   Copyright = text("Copyright", "Copyright © XXXX Mira Kestner", 74, 16);
   Comments = text("Comments", "Velmora Software, Hafenstraße 12, 20457 Hamburg, E-Mail: info@velmora.example", 100, 34);
   Comments->SetWordWrap(true);
   Label1 = text("Label1", "Die Werkbank für Optionshändler", 160, 16);
-  Label1->SetFont(Bold(8));
+  Label1->SetFont(vcl::BoldFont(8));
   Label2 = text("Label2", "Calls und Puts nach Black-Scholes bewerten,", 184, 16);
   Label3 = text("Label3", "Gewinn und Verlust für jeden Tag ansehen.", 204, 16);
 

@@ -1,9 +1,7 @@
 #include "workbench/edit_option_form.h"
 
-#include <QApplication>
-#include <QStyle>
-
 #include "vcl/make_component.h"
+#include "vcl/window_building.h"
 
 TEditOptionForm* EditOptionForm = nullptr;
 
@@ -12,7 +10,7 @@ using vcl::Make;
 TEditOptionForm::TEditOptionForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   SetName(QStringLiteral("EditOptionForm"));
   SetCaption(QStringLiteral("Option bearbeiten"));
-  SetFont(QFont(QStringLiteral("Tahoma"), 8));
+  SetFont(vcl::WindowFont());
   SetBorderStyle(vcl::TFormBorderStyle::bsDialog);
   SetPosition(vcl::TPosition::poScreenCenter);
   SetClientSize(428, 375);
@@ -40,61 +38,33 @@ TEditOptionForm::TEditOptionForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   DeAktivCheck->SetCaption(QStringLiteral("Option deaktivieren"));
   DeAktivCheck->SetBounds(230, 14, 190, 18);
 
-  // One row per input: the label at the left, the field in one column to its right.
-  constexpr int kFirstRow = 148;
-  constexpr int kRowStep = 24;
-  constexpr int kFieldLeft = 196;
-  auto label = [this](const char* name, const char* caption, int left, int row, int width) {
-    auto* l = Make<vcl::TLabel>(this, this, name);
-    l->SetCaption(QString::fromUtf8(caption));
-    l->SetBounds(left, kFirstRow + row * kRowStep + 3, width, 16);
-    return l;
+  // One row per input: the label at the left, the field in one column to its right,
+  // a note after the field where there is one. Bounds of 0: none.
+  constexpr double kPriceMin = 0.0001;
+  constexpr double kPriceMax = 99999999999.0;
+  // clang-format off
+  const vcl::SpinFieldRow numbers[] = {
+      // label, its name and text; field and name; decimals, min, max, step, initial value; note
+      {Label1, "Label1", "Stückzahl:", AnzahlEd, "AnzahlEd", {0, 1, 1000000, 1, 1}},
+      {Label2, "Label2", "Strike/Ausübungspreis:", StrikeEd, "StrikeEd", {4, kPriceMin, kPriceMax, 1, 100}},
+      {Label3, "Label3", "Kurs des Basiswertes beim Kauf:", KursEd, "KursEd", {4, kPriceMin, kPriceMax, 1, 90}},
+      {Label4, "Label4", "Preis der Option:", OptionPriceEd, "OptionPriceEd", {4, 0, 0, 0.1, 1},
+          {&Label5, "Label5", "(Bei Verkauf negativ)", 124}},
+      {Label6, "Label6", "Implizite Volatilität:", VolEd, "VolEd", {4, 0, 0, 0.1, 20},
+          {&Label7, "Label7", "%", 20}},
   };
-  auto spin = [this](const char* name, int row, int decimals, double increment) {
-    auto* s = Make<vcl::TRxSpinEdit>(this, this, name);
-    s->SetDecimal(decimals);
-    s->SetIncrement(increment);
-    s->SetBounds(kFieldLeft, kFirstRow + row * kRowStep, 100, 22);
-    return s;
+  // clang-format on
+  const vcl::DateFieldRow dates[] = {
+      {Label8, "Label8", "Kaufdatum:", KaufDatumEd, "KaufDatumEd"},
+      {Label9, "Label9", "Verfallsdatum:", VerfallsDatumEd, "VerfallsDatumEd"},
   };
-  auto picker = [this](const char* name, int row) {
-    auto* d = Make<vcl::TDateTimePicker>(this, this, name);
-    d->SetBounds(kFieldLeft, kFirstRow + row * kRowStep, 100, 22);
-    return d;
+  auto boxes = [](int row) {
+    const int top = 148 + row * 24;
+    return vcl::RowBoxes{QRect(8, top + 3, 184, 16), QRect(196, top, 100, 22)};
   };
-
-  Label1 = label("Label1", "Stückzahl:", 8, 0, 184);
-  AnzahlEd = spin("AnzahlEd", 0, 0, 1);
-  AnzahlEd->SetMinValue(1);
-  AnzahlEd->SetMaxValue(1000000);
-  AnzahlEd->SetValue(1);
-
-  Label2 = label("Label2", "Strike/Ausübungspreis:", 8, 1, 184);
-  StrikeEd = spin("StrikeEd", 1, 4, 1);
-  StrikeEd->SetMinValue(0.0001);
-  StrikeEd->SetMaxValue(99999999999.0);
-  StrikeEd->SetValue(100);
-
-  Label3 = label("Label3", "Kurs des Basiswertes beim Kauf:", 8, 2, 184);
-  KursEd = spin("KursEd", 2, 4, 1);
-  KursEd->SetMinValue(0.0001);
-  KursEd->SetMaxValue(99999999999.0);
-  KursEd->SetValue(90);
-
-  Label4 = label("Label4", "Preis der Option:", 8, 3, 184);
-  OptionPriceEd = spin("OptionPriceEd", 3, 4, 0.1);
-  OptionPriceEd->SetValue(1);
-  Label5 = label("Label5", "(Bei Verkauf negativ)", kFieldLeft + 104, 3, 124);
-
-  Label6 = label("Label6", "Implizite Volatilität:", 8, 4, 184);
-  VolEd = spin("VolEd", 4, 4, 0.1);
-  VolEd->SetValue(20);
-  Label7 = label("Label7", "%", kFieldLeft + 104, 4, 20);
-
-  Label8 = label("Label8", "Kaufdatum:", 8, 5, 184);
-  KaufDatumEd = picker("KaufDatumEd", 5);
-  Label9 = label("Label9", "Verfallsdatum:", 8, 6, 184);
-  VerfallsDatumEd = picker("VerfallsDatumEd", 6);
+  int row = 0;
+  for (const vcl::SpinFieldRow& number : numbers) vcl::MakeFieldRow(this, this, number, boxes(row++));
+  for (const vcl::DateFieldRow& date : dates) vcl::MakeFieldRow(this, this, date, boxes(row++));
 
   // The OK strip: 50 pixels under a rule, the button in its middle.
   Bevel1 = Make<vcl::TBevel>(this, this, "Bevel1");
@@ -102,7 +72,7 @@ TEditOptionForm::TEditOptionForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   Bevel1->SetBounds(8, 375 - 50, 428 - 16, 2);
   BitBtn1 = Make<vcl::TBitBtn>(this, this, "BitBtn1");
   BitBtn1->SetCaption(QStringLiteral("OK"));
-  BitBtn1->SetGlyph(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16));
+  BitBtn1->SetGlyph(vcl::StockGlyph(QStyle::SP_DialogOkButton));
   BitBtn1->SetDefault(true);
   BitBtn1->SetBounds((428 - 90) / 2, 375 - 50 + 10, 90, 30);
 }

@@ -1,6 +1,5 @@
 #include "workbench/main_form.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QStyle>
 
@@ -10,6 +9,7 @@
 #include "vcl/graphics.h"
 #include "vcl/make_component.h"
 #include "vcl/paintbox.h"
+#include "vcl/window_building.h"
 #include "workbench/about_box.h"
 
 TMainForm* MainForm = nullptr;
@@ -18,22 +18,6 @@ using vcl::Make;
 using vcl::MakeOwned;
 
 namespace {
-
-QPixmap StandardPicture(QStyle::StandardPixmap which) {
-  return QApplication::style()->standardIcon(which).pixmap(16, 16);
-}
-
-QFont FieldFont() {
-  QFont font(QStringLiteral("Tahoma"), 12);
-  font.setBold(true);
-  return font;
-}
-
-QFont BoldFont() {
-  QFont font(QStringLiteral("Tahoma"), 8);
-  font.setBold(true);
-  return font;
-}
 
 // The field panel: two rows of fields, each under its label, the totals line
 // below them; the dates at the left, then three columns of numbers.
@@ -51,7 +35,7 @@ TMainForm::TMainForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   commandline = QCoreApplication::arguments().mid(1);
   SetName(QStringLiteral("MainForm"));
   SetCaption(QStringLiteral("Velmora Kestrune 1.0"));
-  SetFont(QFont(QStringLiteral("Tahoma"), 8));
+  SetFont(vcl::WindowFont());
   SetPosition(vcl::TPosition::poScreenCenter);
 
   PageControl1 = Make<vcl::TPageControl>(this, this, "PageControl1");
@@ -129,13 +113,13 @@ void TMainForm::CreateButtonPanel() {
     return b;
   };
   OpenBtn = button("OpenBtn", "Projekt öffnen...", 0, 0);
-  OpenBtn->SetGlyph(StandardPicture(QStyle::SP_DialogOpenButton));
+  OpenBtn->SetGlyph(vcl::StockGlyph(QStyle::SP_DialogOpenButton));
   SaveProjectBtn = button("SaveProjectBtn", "Projekt speichern", 1, 0);
-  SaveProjectBtn->SetGlyph(StandardPicture(QStyle::SP_DialogSaveButton));
+  SaveProjectBtn->SetGlyph(vcl::StockGlyph(QStyle::SP_DialogSaveButton));
   SaveAsBtn = button("SaveAsBtn", "Projekt speichern unter...", 2, 0);
-  SaveAsBtn->SetGlyph(StandardPicture(QStyle::SP_DriveFDIcon));
+  SaveAsBtn->SetGlyph(vcl::StockGlyph(QStyle::SP_DriveFDIcon));
   NewProjektBtn = button("NewProjektBtn", "Neues Projekt", 3, 0);
-  NewProjektBtn->SetGlyph(StandardPicture(QStyle::SP_FileIcon));
+  NewProjektBtn->SetGlyph(vcl::StockGlyph(QStyle::SP_FileIcon));
   AddOptionBtn = button("AddOptionBtn", "Option hinzufügen...", 0, 1);
   AddOptionBtn->SetKind(vcl::TBitBtnKind::bkAll);
   EditBtn = button("EditBtn", "Bearbeiten", 1, 1);
@@ -153,38 +137,21 @@ void TMainForm::CreateFieldPanel() {
   Panel2->SetHeight(127);
   Panel2->SetCaption(QString());
 
-  auto label = [this](const char* name, const char* caption, int left, int top, int width) {
-    auto* l = Make<vcl::TLabel>(this, Panel2, name);
-    l->SetCaption(QString::fromUtf8(caption));
-    l->SetBounds(left, top, width, 14);
-    return l;
-  };
-  auto columnLabel = [&label](const char* name, const char* caption, int column, int row) {
-    return label(name, caption, kColumns[column].left, kLabelTop[row], kColumns[column].width);
-  };
-  auto spin = [this](const char* name, int column, int row, int decimals) {
-    auto* s = Make<vcl::TRxSpinEdit>(this, Panel2, name);
-    s->SetFont(FieldFont());
-    s->SetDecimal(decimals);
-    s->SetBounds(kColumns[column].left, kFieldTop[row], kColumns[column].width, kFieldHeight);
-    return s;
-  };
   auto picker = [this](const char* name, int top) {
-    auto* d = Make<vcl::TDateTimePicker>(this, Panel2, name);
-    d->SetFont(BoldFont());
-    d->SetBounds(6, top, 112, kFieldHeight);
+    auto* d = vcl::MakeDatePicker(this, Panel2, name, QRect(6, top, 112, kFieldHeight));
+    d->SetFont(vcl::BoldFont(8));
     return d;
   };
   auto speed = [this](const char* name, const char* hint, QStyle::StandardPixmap picture, int index) {
     auto* b = Make<vcl::TSpeedButton>(this, Panel2, name);
-    b->SetGlyph(StandardPicture(picture));
+    b->SetGlyph(vcl::StockGlyph(picture));
     b->SetHint(QString::fromUtf8(hint));
     b->SetShowHint(true);
     b->SetBounds(121 + index * 24, kFieldTop[0] + 1, 24, 25);
     return b;
   };
 
-  Label1 = label("Label1", "Datum der Anzeige:", 6, kLabelTop[0], 200);
+  Label1 = vcl::MakeLabel(this, Panel2, "Label1", "Datum der Anzeige:", QRect(6, kLabelTop[0], 200, 14));
   DatumAnzeigeEd = picker("DatumAnzeigeEd", kFieldTop[0]);
   FirstBtn = speed("FirstBtn", "Auf Kaufdatum setzen", QStyle::SP_MediaSkipBackward, 0);
   PreviousBtn = speed("PreviousBtn", "Vorherigen Tag", QStyle::SP_MediaSeekBackward, 1);
@@ -198,61 +165,46 @@ void TMainForm::CreateFieldPanel() {
   EnddateCheck->SetBounds(6, kLabelTop[1] - 2, 200, 17);
   Enddate = picker("Enddate", kFieldTop[1]);
 
-  Label2 = columnLabel("Label2", "Kurs des Basiswertes:", 0, 0);
-  KursEd = spin("KursEd", 0, 0, 4);
-  KursEd->SetIncrement(0.1);
-  KursEd->SetMinValue(0.0001);
-  KursEd->SetMaxValue(99999999999.0);
-  KursEd->SetValue(90);
-
-  Label5 = columnLabel("Label5", "Breiteren Bereich anzeigen:", 0, 1);
-  AnzeigeEd = spin("AnzeigeEd", 0, 1, 2);
-  AnzeigeEd->SetIncrement(5);
-  AnzeigeEd->SetMaxValue(10000);
-  AnzeigeEd->SetValue(0);
-
-  Label4 = columnLabel("Label4", "Multiplikator:", 1, 0);
-  MultiEd = spin("MultiEd", 1, 0, 0);
-  MultiEd->SetIncrement(10);
-  MultiEd->SetValue(100);
-
-  Label3 = columnLabel("Label3", "Volatilität +/-:", 1, 1);
-  VolAddEd = spin("VolAddEd", 1, 1, 4);
-  VolAddEd->SetIncrement(0.1);
-  VolAddEd->SetValue(0);
-
-  Label6 = columnLabel("Label6", "Gewinn und Verlust:", 2, 0);
-  gewinnEd = spin("gewinnEd", 2, 0, 4);
-  gewinnEd->SetReadOnly(true);
-  gewinnEd->SetValue(0);
-
-  Label7 = columnLabel("Label7", "Gesamt Delta:", 2, 1);
-  DeltaEd = spin("DeltaEd", 2, 1, 2);
-  DeltaEd->SetReadOnly(true);
-  DeltaEd->SetValue(0);
+  // Three columns of two numbers, each under its label. Bounds of 0: none.
+  // clang-format off
+  const vcl::SpinFieldRow numbers[] = {
+      // label, its name and text; field and name; decimals, min, max, step, initial value, read-only
+      {Label2, "Label2", "Kurs des Basiswertes:", KursEd, "KursEd", {4, 0.0001, 99999999999.0, 0.1, 90}},
+      {Label5, "Label5", "Breiteren Bereich anzeigen:", AnzeigeEd, "AnzeigeEd", {2, 0, 10000, 5, 0}},
+      {Label4, "Label4", "Multiplikator:", MultiEd, "MultiEd", {0, 0, 0, 10, 100}},
+      {Label3, "Label3", "Volatilität +/-:", VolAddEd, "VolAddEd", {4, 0, 0, 0.1, 0}},
+      {Label6, "Label6", "Gewinn und Verlust:", gewinnEd, "gewinnEd", {4, 0, 0, 1, 0, true}},
+      {Label7, "Label7", "Gesamt Delta:", DeltaEd, "DeltaEd", {2, 0, 0, 1, 0, true}},
+  };
+  // clang-format on
+  const QFont fieldFont = vcl::BoldFont(12);
+  for (std::size_t i = 0; i < std::size(numbers); ++i) {
+    const FieldColumn& column = kColumns[i / 2];
+    const std::size_t row = i % 2;
+    vcl::MakeFieldRow(this, Panel2, numbers[i],
+                      {QRect(column.left, kLabelTop[row], column.width, 14),
+                       QRect(column.left, kFieldTop[row], column.width, kFieldHeight)},
+                      &fieldFont);
+  }
 
   InfoLabel = Make<vcl::TLabel>(this, Panel2, "InfoLabel");
-  InfoLabel->SetFont(BoldFont());
+  InfoLabel->SetFont(vcl::BoldFont(8));
   InfoLabel->SetCaption(QString());
   InfoLabel->SetBounds(6, 102, 626, 16);
 }
 
 void TMainForm::CreateSettingsPage() {
-  auto row = [this](const char* labelName, const char* caption, const char* editName, int top) {
-    auto* l = Make<vcl::TLabel>(this, TabSheet2, labelName);
-    l->SetCaption(QString::fromUtf8(caption));
-    l->SetBounds(16, top + 4, 230, 14);
-    auto* s = Make<vcl::TRxSpinEdit>(this, TabSheet2, editName);
-    s->SetDecimal(2);
-    s->SetIncrement(1);
-    s->SetBounds(250, top, 110, 22);
-    return std::pair{l, s};
+  // One row each: the label at the left, the field to its right. Bounds of 0: none.
+  const vcl::SpinFieldRow numbers[] = {
+      // label, its name and text; field and name; decimals, min, max, step, initial value
+      {Label8, "Label8", "Risikoloser Zinssatz:", ZinsEd, "ZinsEd", {2, 0, 100, 1, 1}},
+      {Label9, "Label9", "Ordergebühren pro Option und Trade:", OrderGebEd, "OrderGebEd", {2, 0, 0, 1, 2}},
   };
-  std::tie(Label8, ZinsEd) = row("Label8", "Risikoloser Zinssatz:", "ZinsEd", 16);
-  ZinsEd->SetMaxValue(100);
-  ZinsEd->SetValue(1);
-  std::tie(Label9, OrderGebEd) = row("Label9", "Ordergebühren pro Option und Trade:", "OrderGebEd", 48);
-  OrderGebEd->SetValue(2);
+  int top = 16;
+  for (const vcl::SpinFieldRow& number : numbers) {
+    vcl::MakeFieldRow(this, TabSheet2, number, {QRect(16, top + 4, 230, 14), QRect(250, top, 110, 22)});
+    top += 32;
+  }
 }
 
 void TMainForm::CreateMenu() {
