@@ -6,9 +6,9 @@
 #include "platform/registry_hive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  platform::RegistryHive::KeyMap defaults;
-  platform::RegistryHive::AddKey(defaults, QStringLiteral("Volatile Environment"))
-      .values.push_back({QStringLiteral("APPDATA"), platform::RegDataType::String, QStringLiteral("/d"), 0, {}});
+  platform::RegKeyTree defaults;
+  defaults.Add(QStringLiteral("Volatile Environment"))
+      .values.Put({QStringLiteral("APPDATA"), platform::RegDataType::String, QStringLiteral("/d"), 0, {}});
   platform::RegistryHive hive(defaults);
   hive.Parse(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
   const QByteArray once = hive.Serialize();

@@ -51,7 +51,8 @@ std::optional<QString> Registry::Resolve(const QString& key) const {
   const auto normal = RegistryHive::NormalizePath(key);
   if (!normal) return std::nullopt;
   if (key.startsWith('\\') || !open_ || current_.isEmpty()) return normal;
-  return normal->isEmpty() ? current_ : current_ + '\\' + *normal;
+  // Joined, the path must keep within the depth the hive allows.
+  return normal->isEmpty() ? current_ : RegistryHive::NormalizePath(current_ + '\\' + *normal);
 }
 
 RegistryHive Registry::Load() const {

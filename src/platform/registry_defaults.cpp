@@ -15,22 +15,22 @@ RegValue Text(const QString& name, const QString& text) {
 
 }  // namespace
 
-RegistryHive::KeyMap RegistryDefaults(HKEY root) {
-  RegistryHive::KeyMap keys;
+RegKeyTree RegistryDefaults(HKEY root) {
+  RegKeyTree keys;
   if (root == HKEY_LOCAL_MACHINE) {
-    RegistryHive::AddKey(keys, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion"))
-        .values.push_back(Text(QStringLiteral("ProgramFilesDir"), QStringLiteral("/opt")));
+    keys.Add(QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion"))
+        .values.Put(Text(QStringLiteral("ProgramFilesDir"), QStringLiteral("/opt")));
     return keys;
   }
   // The user's data folder stands for both the application-data folder and, with
   // "applications" below it, the start menu's programs folder.
   QString appData;
   const bool found = SpecialFolderLocation(CSIDL_APPDATA, appData);
-  auto& volatileEnv = RegistryHive::AddKey(keys, QStringLiteral("Volatile Environment"));
-  if (found) volatileEnv.values.push_back(Text(QStringLiteral("APPDATA"), appData));
-  auto& shellFolders = RegistryHive::AddKey(
-      keys, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"));
-  if (found) shellFolders.values.push_back(Text(QStringLiteral("Programs"), appData + QStringLiteral("/applications")));
+  auto& volatileEnv = keys.Add(QStringLiteral("Volatile Environment"));
+  if (found) volatileEnv.values.Put(Text(QStringLiteral("APPDATA"), appData));
+  auto& shellFolders =
+      keys.Add(QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"));
+  if (found) shellFolders.values.Put(Text(QStringLiteral("Programs"), appData + QStringLiteral("/applications")));
   return keys;
 }
 

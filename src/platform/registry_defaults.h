@@ -6,6 +6,6 @@
 
 namespace platform {
 
-RegistryHive::KeyMap RegistryDefaults(HKEY root);
+RegKeyTree RegistryDefaults(HKEY root);
 
 }  // namespace platform

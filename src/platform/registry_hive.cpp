@@ -1,7 +1,5 @@
 #include "platform/registry_hive.h"
 
-#include <algorithm>
-
 namespace platform {
 namespace {
 
@@ -117,25 +115,9 @@ std::optional<RegValue> ParseData(const QString& data) {
   return v;
 }
 
-bool IsUnder(const QString& folded, const QString& folderFolded) {
-  return folded == folderFolded || (folded.size() > folderFolded.size() && folded.startsWith(folderFolded) &&
-                                    folded[folderFolded.size()] == '\\');
-}
-
-void PutValue(std::vector<RegValue>& values, const RegValue& value) {
-  const QString key = RegistryHive::Fold(value.name);
-  for (RegValue& v : values) {
-    if (RegistryHive::Fold(v.name) == key) {
-      v = value;
-      return;
-    }
-  }
-  values.push_back(value);
-}
-
-bool ContainsFolded(const QStringList& list, const QString& name) {
-  const QString key = RegistryHive::Fold(name);
-  return std::any_of(list.begin(), list.end(), [&](const QString& s) { return RegistryHive::Fold(s) == key; });
+// Whether a key exists, from its stored and its well-known entry (either may be missing).
+bool Exists(const RegistryHive::Key* stored, const RegistryHive::Key* known) {
+  return stored != nullptr ? !stored->removed : known != nullptr;
 }
 
 }  // namespace
@@ -144,28 +126,16 @@ std::optional<QString> RegistryHive::NormalizePath(const QString& path) {
   for (const QChar c : path) {
     if (Unsafe(c.unicode())) return std::nullopt;
   }
-  return path.split('\\', Qt::SkipEmptyParts).join('\\');
-}
-
-RegistryHive::Key& RegistryHive::AddKey(KeyMap& keys, const QString& path) {
-  const QStringList parts = path.split('\\', Qt::SkipEmptyParts);
-  QString prefix;
-  Key* key = nullptr;
-  for (const QString& part : parts) {
-    prefix = prefix.isEmpty() ? part : prefix + '\\' + part;
-    Key& k = keys[Fold(prefix)];
-    if (k.path.isEmpty()) k.path = prefix;
-    key = &k;
+  const QStringList names = path.split('\\', Qt::SkipEmptyParts);
+  if (names.size() > kMaxKeyDepth) return std::nullopt;
+  for (const QString& name : names) {
+    if (name.size() > kMaxKeyNameLength) return std::nullopt;
   }
-  if (!key) {
-    Key& root = keys[QString()];
-    key = &root;
-  }
-  return *key;
+  return names.join('\\');
 }
 
 void RegistryHive::Parse(const QByteArray& text) {
-  stored_.clear();
+  stored_ = RegKeyTree();
   Key* current = nullptr;
   for (const QByteArray& raw : text.split('\n')) {
     const QString line = QString::fromUtf8(raw).trimmed();
@@ -178,11 +148,11 @@ void RegistryHive::Parse(const QByteArray& text) {
       if (removed) path.remove(0, 1);
       const auto normal = NormalizePath(path);
       if (!normal || (removed && normal->isEmpty())) continue;
-      Key& key = AddKey(stored_, *normal);
+      Key& key = stored_.Add(*normal);
       if (removed) {
         key.removed = true;
-        key.values.clear();
-        key.removedValues.clear();
+        key.values.Clear();
+        key.removedValues.Clear();
       } else {
         key.removed = false;
         current = &key;
@@ -195,135 +165,139 @@ void RegistryHive::Parse(const QByteArray& text) {
     if (!name || pos >= line.size() || line[pos] != '=') continue;
     const QString data = line.mid(pos + 1);
     if (data == QLatin1String("-")) {
-      if (!ContainsFolded(current->removedValues, *name)) current->removedValues.append(*name);
+      if (current->removedValues.Find(*name) == nullptr) current->removedValues.Put(*name);
       continue;
     }
     auto value = ParseData(data);
     if (!value) continue;
     value->name = *name;
-    PutValue(current->values, *value);
+    current->values.Put(*value);
   }
 }
 
 QByteArray RegistryHive::Serialize() const {
   QString out = QString::fromLatin1(kHeader);
-  for (const auto& [folded, key] : stored_) {
-    if (folded.isEmpty() && key.values.empty()) continue;
-    out += '\n';
-    // A leading "\" (dropped on reading) keeps a key named "-..." from reading as a deletion.
-    const QString path = !key.removed && key.path.startsWith('-') ? '\\' + key.path : key.path;
-    out += (key.removed ? QStringLiteral("[-") : QStringLiteral("[")) + path + QStringLiteral("]\n");
-    if (key.removed) continue;
-    for (const QString& name : key.removedValues) out += Quote(name) + QStringLiteral("=-\n");
-    for (const RegValue& v : key.values) out += Quote(v.name) + '=' + TypedData(v) + '\n';
-  }
+  QString path;
+  // Depth first, a key before its subkeys; `path` grows and shrinks with the walk.
+  const auto write = [&](const auto& self, const Key& key) -> void {
+    const bool root = path.isEmpty();
+    const bool holds = key.removed || !key.values.empty() || !key.removedValues.empty();
+    if (holds || (!root && key.children.empty())) {
+      out += '\n';
+      // A leading "\" (dropped on reading) keeps a key named "-..." from reading as a deletion.
+      const QString shown = !key.removed && path.startsWith('-') ? '\\' + path : path;
+      out += (key.removed ? QStringLiteral("[-") : QStringLiteral("[")) + shown + QStringLiteral("]\n");
+      if (!key.removed) {
+        for (const QString& name : key.removedValues.items()) out += Quote(name) + QStringLiteral("=-\n");
+        for (const RegValue& v : key.values.items()) out += Quote(v.name) + '=' + TypedData(v) + '\n';
+      }
+    }
+    for (const auto& [folded, index] : key.children) {
+      const qsizetype length = path.size();
+      if (!root) path += '\\';
+      path += stored_.At(index).name;
+      self(self, stored_.At(index));
+      path.truncate(length);
+    }
+  };
+  write(write, stored_.Root());
   return out.toUtf8();
-}
-
-const RegistryHive::Key* RegistryHive::Stored(const QString& path) const {
-  const auto it = stored_.find(Fold(path));
-  return it == stored_.end() ? nullptr : &it->second;
-}
-
-const RegistryHive::Key* RegistryHive::Default(const QString& path) const {
-  const auto it = defaults_.find(Fold(path));
-  return it == defaults_.end() ? nullptr : &it->second;
 }
 
 bool RegistryHive::KeyExists(const QString& path) const {
   if (path.isEmpty()) return true;  // the hive's root
-  if (const Key* stored = Stored(path)) return !stored->removed;
-  return Default(path) != nullptr;
+  return Exists(stored_.Find(path), defaults_.Find(path));
 }
 
 std::vector<RegValue> RegistryHive::Values(const QString& path) const {
-  std::vector<RegValue> values;
-  if (!KeyExists(path)) return values;
-  const Key* stored = Stored(path);
-  if (const Key* defaults = Default(path)) {
-    for (const RegValue& v : defaults->values) {
-      if (!stored || !ContainsFolded(stored->removedValues, v.name)) values.push_back(v);
+  if (!KeyExists(path)) return {};
+  const Key* stored = stored_.Find(path);
+  NamedList<RegValue> values;
+  if (const Key* known = defaults_.Find(path)) {
+    for (const RegValue& v : known->values.items()) {
+      if (!stored || stored->removedValues.Find(v.name) == nullptr) values.Put(v);
     }
   }
   if (stored) {
-    for (const RegValue& v : stored->values) PutValue(values, v);
+    for (const RegValue& v : stored->values.items()) values.Put(v);
   }
-  return values;
+  return values.items();
 }
 
 std::optional<RegValue> RegistryHive::Value(const QString& path, const QString& name) const {
-  const QString key = Fold(name);
+  const QString key = FoldName(name);
   for (const RegValue& v : Values(path)) {
-    if (Fold(v.name) == key) return v;
+    if (FoldName(v.name) == key) return v;
   }
   return std::nullopt;
 }
 
 QStringList RegistryHive::SubKeys(const QString& path) const {
-  QStringList names;
-  if (!KeyExists(path)) return names;
-  const QString parent = Fold(path);
-  auto collect = [&](const KeyMap& keys) {
-    for (const auto& [folded, key] : keys) {
-      if (folded.isEmpty() || !KeyExists(key.path)) continue;
-      const qsizetype cut = key.path.lastIndexOf('\\');
-      const QString parentOf = cut < 0 ? QString() : Fold(key.path.left(cut));
-      const QString name = key.path.mid(cut + 1);
-      if (parentOf == parent && !ContainsFolded(names, name)) names.append(name);
+  if (!KeyExists(path)) return {};
+  const Key* stored = stored_.Find(path);
+  const Key* known = defaults_.Find(path);
+  NamedList<QString> names;
+  // Well-known subkeys first, then stored ones, each layer in the order of the folded names.
+  const auto collect = [&](const RegKeyTree& tree, const Key* parent) {
+    if (parent == nullptr) return;
+    for (const auto& [folded, index] : parent->children) {
+      const QString& name = tree.At(index).name;
+      const Key* storedChild = stored ? stored_.FindChild(*stored, name) : nullptr;
+      const Key* knownChild = known ? defaults_.FindChild(*known, name) : nullptr;
+      if (Exists(storedChild, knownChild) && names.Find(name) == nullptr) names.Put(name);
     }
   };
-  collect(defaults_);
-  collect(stored_);
-  return names;
+  collect(defaults_, known);
+  collect(stored_, stored);
+  return QStringList(names.items().begin(), names.items().end());
 }
 
 void RegistryHive::CreateKey(const QString& path) {
   if (KeyExists(path)) return;
-  const QStringList parts = path.split('\\', Qt::SkipEmptyParts);
-  QString prefix;
-  for (const QString& part : parts) {
-    prefix = prefix.isEmpty() ? part : prefix + '\\' + part;
-    if (KeyExists(prefix)) continue;
-    Key& key = AddKey(stored_, prefix);
-    key.removed = false;
-    key.values.clear();
-    key.removedValues.clear();
+  Key* stored = &stored_.Root();
+  const Key* known = &defaults_.Root();
+  for (const QString& name : path.split('\\', Qt::SkipEmptyParts)) {
+    known = known ? defaults_.FindChild(*known, name) : nullptr;
+    const bool exists = Exists(stored_.FindChild(*stored, name), known);
+    stored = &stored_.Child(*stored, name);
+    if (exists) continue;
+    stored->removed = false;
+    stored->values.Clear();
+    stored->removedValues.Clear();
     // A well-known key that was deleted comes back empty.
-    if (const Key* defaults = Default(prefix)) {
-      for (const RegValue& v : defaults->values) key.removedValues.append(v.name);
+    if (known) {
+      for (const RegValue& v : known->values.items()) stored->removedValues.Put(v.name);
     }
   }
 }
 
 void RegistryHive::SetValue(const QString& path, const RegValue& value) {
   CreateKey(path);
-  Key& key = AddKey(stored_, path);
-  key.removedValues.removeIf([&](const QString& s) { return Fold(s) == Fold(value.name); });
-  PutValue(key.values, value);
+  Key& key = stored_.Add(path);
+  key.removedValues.Erase(value.name);
+  key.values.Put(value);
 }
 
 bool RegistryHive::DeleteValue(const QString& path, const QString& name) {
   if (!Value(path, name)) return false;
-  Key& key = AddKey(stored_, path);
-  const QString folded = Fold(name);
-  std::erase_if(key.values, [&](const RegValue& v) { return Fold(v.name) == folded; });
-  const Key* defaults = Default(path);
-  if (defaults && std::any_of(defaults->values.begin(), defaults->values.end(),
-                              [&](const RegValue& v) { return Fold(v.name) == folded; })) {
-    if (!ContainsFolded(key.removedValues, name)) key.removedValues.append(name);
-  }
+  Key& key = stored_.Add(path);
+  key.values.Erase(name);
+  const Key* known = defaults_.Find(path);
+  if (known && known->values.Find(name) != nullptr) key.removedValues.Put(name);
   return true;
 }
 
 bool RegistryHive::DeleteKey(const QString& path) {
   if (path.isEmpty() || !KeyExists(path)) return false;
-  const QString folded = Fold(path);
-  std::erase_if(stored_, [&](const auto& entry) { return IsUnder(entry.first, folded); });
-  for (const auto& [defaultFolded, defaultKey] : defaults_) {
-    if (!IsUnder(defaultFolded, folded)) continue;
-    Key& key = AddKey(stored_, defaultKey.path);
-    key.removed = true;
-  }
+  stored_.Remove(path);
+  // Every well-known key at or below the path stays deleted.
+  const auto hide = [&](const auto& self, const Key& known, const QString& knownPath) -> void {
+    stored_.Add(knownPath).removed = true;
+    for (const auto& [folded, index] : known.children) {
+      self(self, defaults_.At(index), knownPath + '\\' + defaults_.At(index).name);
+    }
+  };
+  if (const Key* known = defaults_.Find(path)) hide(hide, *known, path);
   return true;
 }
 

@@ -7,44 +7,30 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <optional>
 #include <vector>
 
+#include "platform/registry_keys.h"
+
 namespace platform {
-
-enum class RegDataType { Unknown, String, ExpandString, Integer, Binary };
-
-struct RegValue {
-  QString name;
-  RegDataType type = RegDataType::String;
-  QString text;       // String, ExpandString
-  qint32 number = 0;  // Integer
-  QByteArray bytes;   // Binary
-};
 
 class RegistryHive {
  public:
-  struct Key {
-    QString path;          // as first created
-    bool removed = false;  // hides the well-known key of this path
-    std::vector<RegValue> values;
-    QStringList removedValues;  // hide well-known values of this key
-  };
-  using KeyMap = std::map<QString, Key>;  // by folded path
+  using Key = RegKeyTree::Key;
 
   RegistryHive() = default;
-  explicit RegistryHive(KeyMap defaults) : defaults_(std::move(defaults)) {}
+  explicit RegistryHive(RegKeyTree defaults) : defaults_(std::move(defaults)) {}
 
-  // "A\\B\\" -> "A\B"; empty components dropped. nullopt for a name this hive cannot
-  // store (control characters).
+  // "A\\B\\" -> "A\B"; empty components dropped. nullopt for a path this hive cannot
+  // store: control characters, a name longer than kMaxKeyNameLength, more than
+  // kMaxKeyDepth names.
   static std::optional<QString> NormalizePath(const QString& path);
-  static QString Fold(const QString& text) { return text.toCaseFolded(); }
-  // Adds `path` and every ancestor to `keys`.
-  static Key& AddKey(KeyMap& keys, const QString& path);
 
-  // Reads the stored layer from file text; lines that do not parse are skipped.
+  // Reads the stored layer from file text; lines that do not parse are skipped,
+  // and so are the values under a key line that does not.
   void Parse(const QByteArray& text);
+  // A line for every key that holds something or has no subkeys; the keys above
+  // those come back from their paths when the text is read.
   QByteArray Serialize() const;
 
   bool KeyExists(const QString& path) const;
@@ -58,11 +44,8 @@ class RegistryHive {
   bool DeleteKey(const QString& path);
 
  private:
-  const Key* Stored(const QString& path) const;
-  const Key* Default(const QString& path) const;
-
-  KeyMap defaults_;
-  KeyMap stored_;
+  RegKeyTree defaults_;
+  RegKeyTree stored_;
 };
 
 }  // namespace platform

@@ -211,3 +211,43 @@ TEST(Registry, AFailedWriteLeavesTheFileAsItWas) {
   EXPECT_EQ(reg.ReadString("Kept"), "1");
   EXPECT_FALSE(reg.ValueExists("New"));
 }
+
+// A key 512 levels deep with names of 255 characters is the most the hive holds;
+// one level more, or a longer name, is skipped with its values like a line that
+// does not parse. Saving writes each stored key once, not every key above it too,
+// so a saved hive stays as large as what it holds (it was the square of the depth).
+TEST(Registry, KeyNamesAndDepthAreBoundedAndSavingStaysLinear) {
+  testsupport::Sandbox box;
+  const auto path = [](int levels, int nameLength) {
+    QStringList names;
+    for (int i = 0; i < levels; ++i) names.append(QString(nameLength, QChar('a' + i % 26)));
+    return names.join('\\');
+  };
+  const QString deepest = path(512, 255);
+  const QString tooDeep = path(513, 1);
+  const QString tooLong = "Software\\" + QString(256, 'n');
+  WriteFile(HiveFile(HKEY_CURRENT_USER), ("[" + deepest + "]\n\"v\"=sz:\"deep\"\n[" + tooDeep + "]\n\"v\"=sz:\"x\"\n[" +
+                                          tooLong + "]\n\"v\"=sz:\"x\"\n")
+                                             .toUtf8());
+  Registry reg;
+  ASSERT_TRUE(reg.OpenKey(deepest, false));
+  EXPECT_EQ(reg.ReadString("v"), "deep");
+  EXPECT_FALSE(reg.KeyExists("\\" + tooDeep));
+  EXPECT_FALSE(reg.KeyExists("\\" + tooLong));
+  EXPECT_EQ(reg.GetKeyNames(), QStringList());
+  EXPECT_FALSE(reg.OpenKey("x", true));  // one level below the deepest
+  EXPECT_FALSE(reg.OpenKey("\\" + tooLong, true));
+  Registry software;
+  ASSERT_TRUE(software.OpenKey("Software", false));
+  EXPECT_EQ(software.GetKeyNames(), QStringList{"Microsoft"});
+
+  reg.WriteString("w", "saved");
+  const QByteArray saved = ReadFile(HiveFile(HKEY_CURRENT_USER));
+  EXPECT_LT(saved.size(), 2 * deepest.size());
+  Registry again;
+  ASSERT_TRUE(again.OpenKey(deepest, false));
+  EXPECT_EQ(again.ReadString("v"), "deep");
+  EXPECT_EQ(again.ReadString("w"), "saved");
+  ASSERT_TRUE(again.OpenKey("\\" + path(511, 255), false));
+  EXPECT_EQ(again.GetKeyNames(), QStringList{QString(255, QChar('a' + 511 % 26))});
+}
