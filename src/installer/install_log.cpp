@@ -6,6 +6,7 @@
 #include "installer/install_state.h"
 #include "platform/ansi_codepage.h"
 #include "platform/registry.h"
+#include "platform/whole_number.h"
 
 namespace installer {
 namespace {
@@ -44,39 +45,6 @@ class LineReader {
   qsizetype pos_ = 0;
 };
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// The count line as a 32-bit signed number: leading blanks, an optional sign, then
-// decimal digits or hexadecimal ones after "$", "x", "X", "0x" or "0X", and nothing
-// else. Only 0 to 200 is of use, so any larger magnitude is simply out of range.
-std::optional<int> ConvertCount(const QByteArray& line) {
-  qsizetype i = 0;
-  while (i < line.size() && line[i] == ' ') ++i;
-  bool negative = false;
-  if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
-  int base = 10;
-  if (i < line.size() && (line[i] == '$' || line[i] == 'x' || line[i] == 'X')) {
-    base = 16;
-    ++i;
-  } else if (i + 1 < line.size() && line[i] == '0' && (line[i + 1] == 'x' || line[i + 1] == 'X')) {
-    base = 16;
-    i += 2;
-  }
-  if (i >= line.size()) return std::nullopt;
-  qint64 value = 0;
-  for (; i < line.size(); ++i) {
-    const int digit = HexDigit(line[i]);
-    if (digit < 0 || digit >= base) return std::nullopt;
-    value = std::min<qint64>(value * base + digit, qint64(1) << 40);
-  }
-  return negative ? -int(std::min<qint64>(value, 1000)) : int(std::min<qint64>(value, 1000));
-}
-
 QString FolderOf(const QString& programFile) {
   const qsizetype slash = programFile.lastIndexOf('/');
   QString folder = programFile.left(slash + 1);
@@ -113,7 +81,8 @@ std::optional<Description> ParseDescription(const QByteArray& bytes, const std::
   d.defaultDestination = (baseFolder() + LocalSeparators(d.productFolder)).left(kDisplayTextUnits);
   d.startMenuGroup = platform::AnsiToUnicode(in.Next());
   in.Next();
-  const auto count = ConvertCount(in.Next());
+  // Latin-1 keeps every byte one unit: a byte outside ASCII is no digit either way.
+  const auto count = platform::ParseWholeNumber(QString::fromLatin1(in.Next()));
   if (!count || *count < 0 || *count > kMaxInstallFiles) return std::nullopt;
   d.fileCount = std::uint16_t(*count);
   for (int i = 0; i < d.fileCount; ++i) {

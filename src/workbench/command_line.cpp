@@ -1,5 +1,6 @@
 #include "workbench/command_line.h"
 
+#include "platform/whole_number.h"
 #include "settings/language_settings.h"
 #include "settings/options_file.h"
 
@@ -7,10 +8,9 @@ namespace workbench {
 
 std::int32_t LanguageForRun(const QStringList& arguments, std::int32_t fromOptions) {
   if (arguments.size() < 2 || arguments.at(0) != kLanguageSwitch) return fromOptions;
-  bool ok = false;
-  const qlonglong value = arguments.at(1).toLongLong(&ok);
-  if (!ok || !settings::IsLanguageIndex(value)) return fromOptions;
-  return static_cast<std::int32_t>(value);
+  const std::optional<std::int32_t> value = platform::ParseWholeNumber(arguments.at(1));
+  if (!value || !settings::IsLanguageIndex(*value)) return fromOptions;
+  return *value;
 }
 
 std::optional<QString> ProjectArgument(const QStringList& arguments) {

@@ -11,7 +11,8 @@ namespace workbench {
 inline const QString kLanguageSwitch = QStringLiteral("language");
 
 // The language of this run: n when the arguments begin "language" n and n is a
-// whole number 0..29; otherwise `fromOptions` (what "options.dat" gave).
+// whole number 0..29 (platform::ParseWholeNumber); otherwise `fromOptions` (what
+// "options.dat" gave).
 std::int32_t LanguageForRun(const QStringList& arguments, std::int32_t fromOptions);
 
 // The project file to open at start: the first argument, unless there is none or

@@ -29,6 +29,11 @@ TEST(CommandLine, LanguageSwitchNeedsFirstPlaceAndAWholeNumberInRange) {
       {{"language", "1.5"}, 7},
       {{"language", ""}, 7},
       {{"language", "4294967297"}, 7},  // would wrap to 1 as a 32-bit number
+      {{"language", " 2"}, 2},
+      {{"language", "+2"}, 2},
+      {{"language", "$1A"}, 26},
+      {{"language", "0x1"}, 1},
+      {{"language", "1 "}, 7},
       {{"language"}, 7},
       {{"Language", "1"}, 7},
       {{"project.opr", "language", "1"}, 7},
