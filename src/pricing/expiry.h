@@ -6,4 +6,6 @@
 constexpr double kSmallestTime = 1e-8;
 constexpr double kDaysPerYear = 365.0;
 
-double TimeToExpiry(double later, double earlier);
+// fewer_days is taken off the day count before the rule is applied (the chart's theta
+// counts one day fewer).
+double TimeToExpiry(double later, double earlier, int fewer_days = 0);

@@ -146,13 +146,19 @@ int GridSearch(const GridTerms& terms) {
     }
     PriceLanes(lanes, model);
     const int last = terms.points - first + 1 < kBlock ? terms.points - first + 1 : kBlock;
-    for (int i = 0; i < last; ++i) {
+    alignas(64) double distance[kBlock];
+    int nearer = 0;  // points of the block nearer than the best so far
+    for (int i = 0; i < kBlock; ++i) {
       const double value = terms.short_position ? -model[i] : model[i];
-      const double distance = std::fabs(terms.price - value);
+      distance[i] = std::fabs(terms.price - value);
+      nearer += i < last && distance[i] < best_distance;
+    }
+    if (first > 1 && nearer == 0) continue;
+    for (int i = 0; i < last; ++i) {
       // A NaN distance never replaces the best point, so the first point stands then.
-      if (first + i == 1 || distance < best_distance) {
+      if (first + i == 1 || distance[i] < best_distance) {
         best = first + i;
-        best_distance = distance;
+        best_distance = distance[i];
       }
     }
   }

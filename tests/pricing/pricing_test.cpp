@@ -58,4 +58,9 @@ TEST(TimeToExpiry, CountsWholeDaysOnly) {
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(TimeToExpiry(c.later, c.earlier), c.years);
   EXPECT_TRUE(std::isnan(TimeToExpiry(NAN, day)));
+  // One day fewer (theta): the day is taken off the whole-day count. Near day 0 that is
+  // not the rule applied to a date one day earlier (-0.5 would cut to day 0, not -1).
+  EXPECT_DOUBLE_EQ(TimeToExpiry(day + 46.5, day + 0.5, 1), 45.0 / 365);
+  EXPECT_DOUBLE_EQ(TimeToExpiry(day + 1.9, day + 0.2, 1), 1e-8);
+  EXPECT_DOUBLE_EQ(TimeToExpiry(0.5, -2.5, 1), 1.0 / 365);
 }
