@@ -2,11 +2,13 @@
 // command line when it is first shown.
 #include <QApplication>
 
+#include "platform/file_size_limit.h"
 #include "platform/qt/qt_defaults.h"
 #include "vcl/application.h"
 #include "workbench/windows.h"
 
 int main(int argc, char** argv) {
+  platform::IgnoreFileSizeLimitSignal();
   QApplication qt(argc, argv);
   platform::qt::InstallQtDefaults();
   vcl::TApplication application;
