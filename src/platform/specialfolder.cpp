@@ -1,6 +1,7 @@
 #include "platform/specialfolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace platform {
@@ -59,6 +60,9 @@ bool SpecialFolderLocation(int csidl, QString& path) {
     case CSIDL_DESKTOPDIRECTORY:
       found = DesktopFromUserDirs();
       if (found.isEmpty() && !home.isEmpty()) found = home + "/Desktop";
+      // A desktop folder that does not exist is not found, as on the system these
+      // programs were written for; the application-data folder is made by its writers.
+      if (!found.isEmpty() && !QFileInfo(found).isDir()) found.clear();
       break;
     default:
       return false;

@@ -9,8 +9,9 @@ constexpr int CSIDL_APPDATA = 26;           // 0x1A
 
 // The folder's path, without a trailing separator; false when it cannot be named
 // (neither its environment variable nor HOME gives a path, or csidl is unknown).
-//   CSIDL_APPDATA: $XDG_DATA_HOME, else $HOME/.local/share
-//   CSIDL_DESKTOPDIRECTORY: XDG_DESKTOP_DIR of user-dirs.dirs, else $HOME/Desktop
+//   CSIDL_APPDATA: $XDG_DATA_HOME, else $HOME/.local/share (whether it exists or not)
+//   CSIDL_DESKTOPDIRECTORY: XDG_DESKTOP_DIR of user-dirs.dirs, else $HOME/Desktop;
+//                           false when that folder does not exist
 bool SpecialFolderLocation(int csidl, QString& path);
 
 // The user's configuration folder: $XDG_CONFIG_HOME, else $HOME/.config; empty when

@@ -53,6 +53,8 @@ TEST(ReadProgramsFolder, NeedsFullAccessToTheUserHive) {
 TEST(GetShellFolder, NamesTheDesktopWithoutAFinalSlash) {
   testsupport::Sandbox box;
   testsupport::ScriptedMessageBoxes boxes;
+  EXPECT_EQ(GetShellFolder(nullptr, platform::CSIDL_DESKTOPDIRECTORY), "");  // not there yet
+  ASSERT_TRUE(QDir().mkpath(box.home() + "/Desktop"));
   EXPECT_EQ(GetShellFolder(nullptr, platform::CSIDL_DESKTOPDIRECTORY), box.home() + "/Desktop");
   EXPECT_EQ(GetShellFolder(nullptr, platform::CSIDL_APPDATA), box.dataHome());
   EXPECT_EQ(GetShellFolder(nullptr, 0x0B), "");  // a folder this system does not have
@@ -64,6 +66,7 @@ TEST(GetShellFolder, NamesTheDesktopWithoutAFinalSlash) {
 TEST(GetShellFolder, WithoutTheShellAllocatorShowsItsErrorBox) {
   testsupport::Sandbox box;
   testsupport::ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(QDir().mkpath(box.home() + "/Desktop"));
   platform::FailNextShellAllocator();
   EXPECT_EQ(GetShellFolder(nullptr, platform::CSIDL_DESKTOPDIRECTORY), "");
   ASSERT_EQ(boxes.shown().size(), 1u);

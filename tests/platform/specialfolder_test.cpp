@@ -42,6 +42,7 @@ TEST(SpecialFolder, RelativeXdgFoldersCountAsUnset) {
 
 TEST(SpecialFolder, DesktopFromUserDirsElseHomeDesktop) {
   testsupport::Sandbox box;
+  ASSERT_TRUE(QDir().mkpath(box.home() + "/Desktop"));
   QString path;
   ASSERT_TRUE(SpecialFolderLocation(CSIDL_DESKTOPDIRECTORY, path));
   EXPECT_EQ(path, box.home() + "/Desktop");
@@ -51,8 +52,25 @@ TEST(SpecialFolder, DesktopFromUserDirsElseHomeDesktop) {
   ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
   dirs.write("# comment\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch/\"\n");
   dirs.close();
+  ASSERT_TRUE(QDir().mkpath(box.home() + "/Schreibtisch"));
   ASSERT_TRUE(SpecialFolderLocation(CSIDL_DESKTOPDIRECTORY, path));
   EXPECT_EQ(path, box.home() + "/Schreibtisch");
+}
+
+// Nothing may be put on a desktop that is not there: a missing folder, or a file of that
+// name, is not found. The application-data folder is named whether it exists or not.
+TEST(SpecialFolder, DesktopThatDoesNotExistIsNotFound) {
+  testsupport::Sandbox box;
+  QString path = "x";
+  EXPECT_FALSE(SpecialFolderLocation(CSIDL_DESKTOPDIRECTORY, path));
+  EXPECT_TRUE(path.isEmpty());
+  QFile file(box.home() + "/Desktop");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  EXPECT_FALSE(SpecialFolderLocation(CSIDL_DESKTOPDIRECTORY, path));
+
+  box.setEnv("XDG_DATA_HOME", box.root() + "/not-yet");
+  ASSERT_TRUE(SpecialFolderLocation(CSIDL_APPDATA, path));
+  EXPECT_EQ(path, box.root() + "/not-yet");
 }
 
 TEST(SpecialFolder, UnknownFolderIsNotFound) {
