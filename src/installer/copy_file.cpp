@@ -20,14 +20,6 @@ QString StatusText(const QString& source, const QString& dest) {
   return QStringLiteral("Copy ") + source + QStringLiteral("\r to \r") + dest + QStringLiteral("...");
 }
 
-void ShowCopyError(const QString& source, const QString& dest) {
-  platform::MessageBox(QStringLiteral("Error while copying the file \r\n") + source + QStringLiteral("\r\n to \r\n") +
-                           dest +
-                           QStringLiteral(" ! This probably means that the program is still running. "
-                                          "Terminate the program or restart your computer."),
-                       QString(), platform::MB_OK | platform::MB_ICONINFORMATION | platform::MB_TASKMODAL);
-}
-
 int OpenPath(const QString& path, int flags, mode_t mode = 0) {
   int fd;
   do {
@@ -101,6 +93,14 @@ bool Copy(const QString& sourceFile, const QString& destFile) {
 }
 
 }  // namespace
+
+void ShowCopyError(const QString& SourceFile, const QString& DestFile) {
+  platform::MessageBox(QStringLiteral("Error while copying the file \r\n") + SourceFile +
+                           QStringLiteral("\r\n to \r\n") + DestFile +
+                           QStringLiteral(" ! This probably means that the program is still running. "
+                                          "Terminate the program or restart your computer."),
+                       QString(), platform::MB_OK | platform::MB_ICONINFORMATION | platform::MB_TASKMODAL);
+}
 
 void CopyOneFile(const QString& SourceFile, const QString& DestFile) {
   ProgressStatus.SetText(StatusText(SourceFile, DestFile));

@@ -12,4 +12,7 @@ constexpr int kCopyBlockBytes = 4096;
 // caller goes on either way.
 void CopyOneFile(const QString& SourceFile, const QString& DestFile);
 
+// The copy error box for SourceFile and DestFile: information icon, task-modal, no caption.
+void ShowCopyError(const QString& SourceFile, const QString& DestFile);
+
 }  // namespace installer

@@ -7,12 +7,15 @@
 #include "settings/special_folder_path.h"
 
 namespace installer {
-namespace {
 
-// Everything up to and including the last "/"; empty for a plain name.
+QString WithFinalSlash(QString folder) {
+  if (!folder.isEmpty() && !folder.endsWith('/')) folder += '/';
+  return folder;
+}
+
 QString FolderPart(const QString& path) { return path.left(path.lastIndexOf('/') + 1); }
 
-}  // namespace
+bool IsAbsoluteFolder(const QString& folder) { return folder.startsWith('/'); }
 
 bool DirExists(const QString& Path) { return !Path.isEmpty() && QFileInfo(Path).isDir(); }
 
@@ -25,10 +28,6 @@ bool ForceDirs(const QString& Path) {
   return ForceDirs(FolderPart(path)) && QDir().mkdir(path);
 }
 
-QString GetAppDataFolder() {
-  QString folder = settings::GetSpecialFolderPath(platform::CSIDL_APPDATA).path;
-  if (!folder.isEmpty() && !folder.endsWith('/')) folder += '/';
-  return folder;
-}
+QString GetAppDataFolder() { return WithFinalSlash(settings::GetSpecialFolderPath(platform::CSIDL_APPDATA).path); }
 
 }  // namespace installer

@@ -16,4 +16,14 @@ bool ForceDirs(const QString& Path);
 // The user's application-data folder with a final "/"; empty when it cannot be named.
 QString GetAppDataFolder();
 
+// `folder` with a final "/" unless it is empty or has one.
+QString WithFinalSlash(QString folder);
+
+// Everything up to and including the last "/"; empty for a plain name.
+QString FolderPart(const QString& path);
+
+// A folder the install may write into: an absolute path. A relative one would be taken
+// from whatever folder setup was started in.
+bool IsAbsoluteFolder(const QString& folder);
+
 }  // namespace installer

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <optional>
 
+#include "installer/folders.h"
 #include "installer/install_state.h"
 #include "platform/ansi_codepage.h"
 #include "platform/registry.h"
@@ -49,11 +50,6 @@ QString FolderOf(const QString& programFile) {
   const qsizetype slash = programFile.lastIndexOf('/');
   QString folder = programFile.left(slash + 1);
   if (!folder.endsWith('/')) folder += '/';
-  return folder;
-}
-
-QString WithSlash(QString folder) {
-  if (!folder.isEmpty() && !folder.endsWith('/')) folder += '/';
   return folder;
 }
 
@@ -125,10 +121,10 @@ QString GetProgramBaseFolder() {
   platform::Registry machine(platform::HKEY_LOCAL_MACHINE);
   platform::Registry user(platform::HKEY_CURRENT_USER);
   if (machine.OpenKey(QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion"), false)) {
-    base = WithSlash(machine.ReadString(QStringLiteral("ProgramFilesDir")));
+    base = WithFinalSlash(machine.ReadString(QStringLiteral("ProgramFilesDir")));
     InstallMode = TInstallMode::MachineWide;
   } else if (user.OpenKey(QStringLiteral("Volatile Environment"), false)) {
-    base = WithSlash(user.ReadString(QStringLiteral("APPDATA")));
+    base = WithFinalSlash(user.ReadString(QStringLiteral("APPDATA")));
     InstallMode = TInstallMode::PerUser;
   }
   return base;

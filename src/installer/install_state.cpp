@@ -1,5 +1,7 @@
 #include "installer/install_state.h"
 
+#include <algorithm>
+
 #include "platform/ansi_codepage.h"
 
 namespace installer {
@@ -31,6 +33,25 @@ bool InstallFileEntry::IsAppDataTarget() const { return Target.startsWith(kAppDa
 
 QString InstallFileEntry::AppDataSubfolder() const {
   return IsAppDataTarget() ? LocalSeparators(platform::AnsiToUnicode(Target.mid(kAppDataPrefixSize))) : QString();
+}
+
+bool InstallFileEntry::IsMarker() const {
+  for (const char* marker : {kUninstallerMarker, kExecuteMarker, kAutostartMarker, kNoMarker, kNoIfNotExistMarker}) {
+    if (Target == marker) return true;
+  }
+  return false;
+}
+
+bool InstallFileEntry::HasExeExtension() const {
+  // "/" separates folders here as "\" does.
+  const QByteArray file = Name.mid(std::max(Name.lastIndexOf('\\'), Name.lastIndexOf('/')) + 1);
+  const qsizetype dot = file.lastIndexOf('.');
+  if (dot < 0) return false;
+  QByteArray extension = file.mid(dot);
+  for (char& c : extension) {
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  }
+  return extension.contains("EXE");
 }
 
 void ResetInstallState() {

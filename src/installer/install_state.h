@@ -25,7 +25,17 @@ struct InstallFileEntry {
   QString NamePath() const;          // NameText() with "/" for "\"
   bool IsAppDataTarget() const;      // Target begins with "APPDATA\"
   QString AppDataSubfolder() const;  // the rest after "APPDATA\", with "/" for "\"
+  bool IsMarker() const;             // Target is one of the markers below
+  // The extension of Name's file part (from its last "."), in ASCII capitals, holds "EXE".
+  bool HasExeExtension() const;
 };
+
+// Markers a Target can be, compared exactly with the whole field.
+inline constexpr char kUninstallerMarker[] = "DEINST!";
+inline constexpr char kExecuteMarker[] = "EXEC!";
+inline constexpr char kAutostartMarker[] = "AUTOSTART!";
+inline constexpr char kNoMarker[] = "NEIN!";
+inline constexpr char kNoIfNotExistMarker[] = "NEINIFNOTEXIST!";
 
 extern QString SetupDir;            // folder of the running setup program
 extern QString ProductName;         // line 3, at most 127 units

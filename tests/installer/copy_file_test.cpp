@@ -8,11 +8,14 @@
 
 #include <csignal>
 
+#include "installed_files.h"
 #include "installer/progress_status.h"
 #include "sandbox.h"
 #include "scripted_services.h"
 
 using namespace installer;
+using testsupport::CopyErrorText;
+using testsupport::ReadFile;
 
 namespace {
 
@@ -26,16 +29,6 @@ void Write(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray Read(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QString ErrorText(const QString& source, const QString& dest) {
-  return "Error while copying the file \r\n" + source + "\r\n to \r\n" + dest +
-         " ! This probably means that the program is still running. Terminate the program or restart your computer.";
 }
 
 class CopyOneFileTest : public ::testing::Test {
@@ -55,7 +48,7 @@ TEST_F(CopyOneFileTest, CopiesEveryBlockAndShowsItsStatus) {
     ProgressStatus.Bind([&](const QString& text) { seen.push_back(text); });
     CopyOneFile(path("src"), path("dst"));
     ProgressStatus.Bind({});
-    EXPECT_EQ(Read(path("dst")), Pattern(size));
+    EXPECT_EQ(ReadFile(path("dst")), Pattern(size));
     EXPECT_EQ(seen, std::vector<QString>{"Copy " + path("src") + "\r to \r" + path("dst") + "..."});
     EXPECT_EQ(ProgressStatus.Text(), seen.back());
   }
@@ -68,7 +61,7 @@ TEST_F(CopyOneFileTest, ReplacesTheWholeDestinationAndKeepsTheProgramExecutable)
   ASSERT_TRUE(QFile::setPermissions(path("src"), QFile::permissions(path("src")) | QFile::ExeOwner));
   CopyOneFile(path("src"), path("new"));
   CopyOneFile(path("src"), path("dst"));
-  EXPECT_EQ(Read(path("dst")), "short");
+  EXPECT_EQ(ReadFile(path("dst")), "short");
   struct stat st {};
   ASSERT_EQ(stat(QFile::encodeName(path("new")).constData(), &st), 0);
   EXPECT_TRUE(st.st_mode & S_IXUSR);
@@ -94,13 +87,13 @@ TEST_F(CopyOneFileTest, FailuresShowTheErrorBoxAndLeaveTheDestination) {
     boxes_.clear();
     CopyOneFile(c.source, c.dest);
     ASSERT_EQ(boxes_.shown().size(), 1u);
-    EXPECT_EQ(boxes_.shown()[0].text, ErrorText(c.source, c.dest));
+    EXPECT_EQ(boxes_.shown()[0].text, CopyErrorText(c.source, c.dest));
     EXPECT_EQ(boxes_.shown()[0].caption, "");
     EXPECT_EQ(boxes_.shown()[0].flags, platform::MB_OK | platform::MB_ICONINFORMATION | platform::MB_TASKMODAL);
   }
   EXPECT_FALSE(QFile::exists(path("dst")));
   EXPECT_FALSE(QDir(path("nofolder")).exists());
-  EXPECT_EQ(Read(path("kept")), "old contents");
+  EXPECT_EQ(ReadFile(path("kept")), "old contents");
 }
 
 TEST_F(CopyOneFileTest, AnErrorWhileCopyingShowsTheBoxAndKeepsWhatWasWritten) {
@@ -117,15 +110,15 @@ TEST_F(CopyOneFileTest, AnErrorWhileCopyingShowsTheBoxAndKeepsWhatWasWritten) {
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldSignal);
   ASSERT_EQ(boxes_.shown().size(), 1u);
-  EXPECT_EQ(boxes_.shown()[0].text, ErrorText(path("src"), path("cut")));
-  EXPECT_EQ(Read(path("cut")), Pattern(10000).left(6000));
+  EXPECT_EQ(boxes_.shown()[0].text, CopyErrorText(path("src"), path("cut")));
+  EXPECT_EQ(ReadFile(path("cut")), Pattern(10000).left(6000));
 
   // A source that opens but cannot be read: its first read fails.
   boxes_.clear();
   CopyOneFile("/proc/self/mem", path("unread"));
   ASSERT_EQ(boxes_.shown().size(), 1u);
-  EXPECT_EQ(boxes_.shown()[0].text, ErrorText("/proc/self/mem", path("unread")));
-  EXPECT_EQ(Read(path("unread")), "");
+  EXPECT_EQ(boxes_.shown()[0].text, CopyErrorText("/proc/self/mem", path("unread")));
+  EXPECT_EQ(ReadFile(path("unread")), "");
 }
 
 TEST_F(CopyOneFileTest, OneFileUnderTwoNamesIsNeverEmptied) {
@@ -137,7 +130,7 @@ TEST_F(CopyOneFileTest, OneFileUnderTwoNamesIsNeverEmptied) {
     boxes_.clear();
     CopyOneFile(path("src"), dest);
     ASSERT_EQ(boxes_.shown().size(), 1u);
-    EXPECT_EQ(boxes_.shown()[0].text, ErrorText(path("src"), dest));
-    EXPECT_EQ(Read(path("src")), Pattern(5000));
+    EXPECT_EQ(boxes_.shown()[0].text, CopyErrorText(path("src"), dest));
+    EXPECT_EQ(ReadFile(path("src")), Pattern(5000));
   }
 }

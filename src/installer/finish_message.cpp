@@ -1,0 +1,13 @@
+#include "installer/finish_message.h"
+
+namespace installer {
+
+QString FinishText(bool DesktopChoice, bool StartChoice) {
+  QString text = QStringLiteral("The installation is now complete.");
+  text += DesktopChoice ? QStringLiteral(" A start menu entry and a shortcut on the desktop has been created.")
+                        : QStringLiteral(" A start menu entry has been created.");
+  if (StartChoice) text += QStringLiteral(" The program will be started for the first time now.");
+  return text;
+}
+
+}  // namespace installer
