@@ -61,11 +61,15 @@ function(rz_check_core_libraries)
   endforeach()
 endfunction()
 
-# rz_test(name SOURCES ... [LIBS ...] [CORE]): a GoogleTest program, one ctest entry per test.
-# CORE marks tests of the non-GUI libraries; the sanitizer build runs those.
+# rz_test(name SOURCES ... [LIBS ...] [CORE] [QPA platform]): a GoogleTest program, one ctest
+# entry per test. CORE marks tests of the non-GUI libraries; the sanitizer build runs those.
+# QPA replaces Qt's "offscreen" platform, e.g. "offscreen:configfile=screens.json" for a screen size.
 # Every test process gets its own temporary HOME and XDG folders (tests/support).
 function(rz_test name)
-  cmake_parse_arguments(A "CORE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "CORE" "QPA" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_QPA)
+    set(A_QPA offscreen)
+  endif()
   if(RZ_SANITIZE AND NOT A_CORE)
     return()
   endif()
@@ -80,7 +84,7 @@ function(rz_test name)
   target_link_libraries(${name} PRIVATE ${A_LIBS} ${entry} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1"
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=${A_QPA};ASAN_OPTIONS=detect_leaks=1"
                TIMEOUT 120)
 endfunction()
 

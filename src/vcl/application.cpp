@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/messagebox.h"
+#include "platform/unhandled_error.h"
 #include "vcl/form.h"
 
 namespace vcl {
@@ -36,17 +36,7 @@ void TApplication::Terminate() {
 
 TApplication* Application() { return g_application; }
 
-void ShowException(std::exception_ptr error) {
-  QString text;
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    text = QString::fromUtf8(e.what());
-  } catch (...) {
-    text = QStringLiteral("Unknown error");
-  }
-  platform::MessageBox(text, QString(), platform::MB_OK | platform::MB_ICONERROR);
-}
+void ShowException(std::exception_ptr error) { platform::ShowException(error); }
 
 void SafeCall(const std::function<void()>& handler) {
   try {

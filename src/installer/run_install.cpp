@@ -1,0 +1,80 @@
+#include "installer/run_install.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "installer/command_line.h"
+#include "installer/controls.h"
+#include "installer/destination.h"
+#include "installer/finish_message.h"
+#include "installer/folders.h"
+#include "installer/install_passes.h"
+#include "installer/install_state.h"
+#include "installer/message_loop.h"
+#include "installer/progress_window.h"
+#include "installer/signup_address.h"
+#include "installer/window_class.h"
+#include "installer/wizard_window.h"
+#include "platform/messagebox.h"
+#include "platform/shell.h"
+
+namespace installer {
+namespace {
+
+constexpr int kMessagePasses = 30;
+bool g_started = false;
+
+void Open(const QString& file, const QString& directory) {
+  platform::ShellExecute({QStringLiteral("open"), file, QString(), directory});
+}
+
+}  // namespace
+
+void RunInstall() {
+  // A click that was still queued reaches this again from the message passes below.
+  if (g_started) return;
+  InstallChoices run;
+  run.DesktopChoice = IsButtonChecked(DesktopLinkCheck);
+  run.StartChoice = IsButtonChecked(StartProgramCheck);
+  const QString destination = GetWindowText(DestinationEdit);
+  if (!IsAbsoluteFolder(destination)) {
+    platform::MessageBox(kDestinationNeededText, kInstallTitle, platform::MB_OK | platform::MB_ICONINFORMATION);
+    return;
+  }
+  g_started = true;
+
+  WizardWindow->hide();
+  RegisterWindowClass(kProgressClass, FaceBrush);
+  CreateProgressWindow();
+
+  SetupDir = WithFinalSlash(GetWindowText(SourceEdit));
+  run.DestinationDir = WithFinalSlash(destination);
+  run.EmailAddress = GetWindowText(EmailEdit);
+  run.AppDataDir = GetAppDataFolder();
+  ForceDirs(run.DestinationDir.chopped(1));
+
+  ProgressWindow->show();
+  for (int pass = 0; pass < kMessagePasses; ++pass) QCoreApplication::processEvents();
+
+  CopyPass(run);
+  const QString groupFolder = GroupFolder();
+  const QString desktopFolder = DesktopFolder();
+  const QString programToStart = ShortcutPass(run, groupFolder, desktopFolder);
+  ExecPass(run);
+
+  if (IsSilentRun(CommandLine)) {
+    PostQuitMessage(0);
+    return;
+  }
+  platform::MessageBox(FinishText(run.DesktopChoice, run.StartChoice), kFinishCaption,
+                       platform::MB_OK | platform::MB_ICONINFORMATION | platform::MB_TASKMODAL);
+  if (!programToStart.isEmpty() && run.StartChoice) Open(programToStart, FolderPart(programToStart));
+  if (!run.EmailAddress.isEmpty()) Open(SignUpAddress(run.EmailAddress), QString());
+  DestroyProgressWindow();
+  UnregisterWindowClass(kProgressClass);
+  PostQuitMessage(0);
+}
+
+void ResetInstallRun() { g_started = false; }
+
+}  // namespace installer

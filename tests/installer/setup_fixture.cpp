@@ -1,0 +1,83 @@
+#include "setup_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
+#include <QWidget>
+
+#include "installer/setup_main.h"
+#include "installer/wizard_window.h"
+#include "platform/registry.h"
+
+namespace testsupport {
+
+class SetupFixture::ShowRecorder : public QObject {
+ public:
+  explicit ShowRecorder(std::vector<ShownWindow>& shown) : shown_(shown) { qApp->installEventFilter(this); }
+  ~ShowRecorder() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow()) {
+      shown_.push_back({widget->windowTitle(), widget->pos()});
+    }
+    return false;
+  }
+
+ private:
+  std::vector<ShownWindow>& shown_;
+};
+
+SetupFixture::SetupFixture() : recorder_(new ShowRecorder(shown)) {
+  QDir().mkpath(media());
+  QDir().mkpath(programs());
+  QDir().mkpath(desktop());
+  platform::Registry machine(platform::HKEY_LOCAL_MACHINE);
+  if (machine.OpenKey("SOFTWARE\\Microsoft\\Windows\\CurrentVersion", false)) {
+    machine.WriteString("ProgramFilesDir", box_.root() + "/programs");
+  }
+}
+
+SetupFixture::~SetupFixture() { delete recorder_; }
+
+void SetupFixture::WriteMedium(const Entries& entries) {
+  QByteArray log =
+      "Velmora Wendrel 2.0 - Install.log\r\nignored\r\nRoduzura 1.0\r\nC:\\PROGRAMME\\Velmora\r\n"
+      "Velmora Roduzura\r\nignored\r\n" +
+      QByteArray::number(qulonglong(entries.size())) + "\r\n";
+  for (const auto& [name, target] : entries) {
+    log += name + "\r\n" + target + "\r\n";
+    const QString path = media() + QString::fromLatin1(name).replace('\\', '/');
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(name);
+  }
+  QFile file(media() + "Install.log");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(log + "\r\n");
+}
+
+int SetupFixture::Setup(const QStringList& arguments, const std::function<void()>& whileShown) {
+  // Under "-silent" the install's message passes take the timer: the wizard is not shown then.
+  if (whileShown) {
+    QTimer::singleShot(0, [whileShown] {
+      if (installer::WizardWindow != nullptr && installer::WizardWindow->isVisible()) whileShown();
+    });
+  }
+  return installer::SetupMain(arguments, media() + "setup");
+}
+
+int ValidateDesktopEntry(const QString& file, QString* output) {
+  QProcess validate;
+  validate.setProcessChannelMode(QProcess::MergedChannels);
+  validate.start("desktop-file-validate", {file});
+  if (!validate.waitForFinished(10000)) return -1;
+  if (output != nullptr) *output = QString::fromUtf8(validate.readAll());
+  return validate.exitCode();
+}
+
+}  // namespace testsupport
