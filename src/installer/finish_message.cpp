@@ -2,11 +2,11 @@
 
 namespace installer {
 
-QString FinishText(bool DesktopChoice, bool StartChoice) {
+QString FinishText(bool desktopChoice, bool startChoice) {
   QString text = QStringLiteral("The installation is now complete.");
-  text += DesktopChoice ? QStringLiteral(" A start menu entry and a shortcut on the desktop has been created.")
+  text += desktopChoice ? QStringLiteral(" A start menu entry and a shortcut on the desktop has been created.")
                         : QStringLiteral(" A start menu entry has been created.");
-  if (StartChoice) text += QStringLiteral(" The program will be started for the first time now.");
+  if (startChoice) text += QStringLiteral(" The program will be started for the first time now.");
   return text;
 }
 

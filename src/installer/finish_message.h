@@ -8,6 +8,6 @@ inline const QString kFinishCaption = QStringLiteral("Installation finished");
 
 // Three sentences that follow the two choices alone, whatever links were made or
 // program was found: that it is complete, what was created, and the start if chosen.
-QString FinishText(bool DesktopChoice, bool StartChoice);
+QString FinishText(bool desktopChoice, bool startChoice);
 
 }  // namespace installer

@@ -80,7 +80,7 @@ QString ShortcutPass(const InstallChoices& run, const QString& groupFolder, cons
     MakeLink(groupFolder, linkName, target, run);
     if (entry.HasExeExtension()) {
       programToStart = target;
-      if (run.DesktopChoice) MakeLink(desktopFolder, linkName, target, run);
+      if (run.desktopChoice) MakeLink(desktopFolder, linkName, target, run);
     }
   }
   return programToStart;

@@ -8,8 +8,8 @@ namespace installer {
 
 // What the user chose in the wizard (or its initial values under "-silent").
 struct InstallChoices {
-  bool DesktopChoice = true;  // "Create shortcut icon on desktop"
-  bool StartChoice = true;    // "Start the program after installation"
+  bool desktopChoice = true;  // "Create shortcut icon on desktop"
+  bool startChoice = true;    // "Start the program after installation"
   QString DestinationDir;     // absolute, with a final "/"
   QString EmailAddress;
   QString AppDataDir;  // GetAppDataFolder(): empty when there is none
@@ -31,7 +31,7 @@ QString GroupFolder();
 QString DesktopFolder();
 
 // Makes the start-menu links (per-user "Uninstall.lnk" and one per caption) and, when
-// DesktopChoice is set, the desktop links of captions whose name has an "EXE" extension.
+// desktopChoice is set, the desktop links of captions whose name has an "EXE" extension.
 // A link whose folder is empty is not made. Returns the program to start: the last entry
 // with a caption and an "EXE" extension, empty when there is none.
 QString ShortcutPass(const InstallChoices& run, const QString& groupFolder, const QString& desktopFolder);

@@ -34,8 +34,8 @@ void RunInstall() {
   // A click that was still queued reaches this again from the message passes below.
   if (g_started) return;
   InstallChoices run;
-  run.DesktopChoice = IsButtonChecked(DesktopLinkCheck);
-  run.StartChoice = IsButtonChecked(StartProgramCheck);
+  run.desktopChoice = IsButtonChecked(DesktopLinkCheck);
+  run.startChoice = IsButtonChecked(StartProgramCheck);
   const QString destination = GetWindowText(DestinationEdit);
   if (!IsAbsoluteFolder(destination)) {
     platform::MessageBox(kDestinationNeededText, kInstallTitle, platform::MB_OK | platform::MB_ICONINFORMATION);
@@ -66,9 +66,9 @@ void RunInstall() {
     PostQuitMessage(0);
     return;
   }
-  platform::MessageBox(FinishText(run.DesktopChoice, run.StartChoice), kFinishCaption,
+  platform::MessageBox(FinishText(run.desktopChoice, run.startChoice), kFinishCaption,
                        platform::MB_OK | platform::MB_ICONINFORMATION | platform::MB_TASKMODAL);
-  if (!programToStart.isEmpty() && run.StartChoice) Open(programToStart, FolderPart(programToStart));
+  if (!programToStart.isEmpty() && run.startChoice) Open(programToStart, FolderPart(programToStart));
   if (!run.EmailAddress.isEmpty()) Open(SignUpAddress(run.EmailAddress), QString());
   DestroyProgressWindow();
   UnregisterWindowClass(kProgressClass);

@@ -176,7 +176,7 @@ TEST_F(InstallPassesTest, LinksAndTheProgramToStart) {
 
   // Per-user: the uninstaller gets its start-menu link; no desktop links when not chosen.
   InstallMode = TInstallMode::PerUser;
-  run_.DesktopChoice = false;
+  run_.desktopChoice = false;
   QDir(desktop).removeRecursively();
   ASSERT_TRUE(QDir().mkpath(desktop));
   EXPECT_EQ(ShortcutPass(run_, group, desktop), dest("bin/tool.exe"));
@@ -184,7 +184,7 @@ TEST_F(InstallPassesTest, LinksAndTheProgramToStart) {
   EXPECT_EQ(FilesBelow(desktop), QStringList());
 
   // No group or desktop folder: no links anywhere, the program to start all the same.
-  run_.DesktopChoice = true;
+  run_.desktopChoice = true;
   EXPECT_EQ(ShortcutPass(run_, "", ""), dest("bin/tool.exe"));
 
   List({{"Roduzura", "Roduzura"}, {"x.exe", "NEIN!"}});
