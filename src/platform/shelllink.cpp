@@ -65,7 +65,12 @@ QByteArray DesktopEntryText(const ShellLink& link, const QString& linkFile) {
   if (EndsWithLnk(name)) name.chop(4);
   if (name.isEmpty()) name = QFileInfo(link.target).fileName();
 
-  QStringList exec{ExecWord(link.target)};
+  // A link to a document opens it in the program the desktop has for it; a desktop
+  // entry that would start the document itself is not even listed.
+  const QFileInfo target(link.target);
+  QStringList exec;
+  if (target.isFile() && !target.isExecutable()) exec.append(QStringLiteral("xdg-open"));
+  exec.append(ExecWord(link.target));
   for (const QString& word : QProcess::splitCommand(link.arguments)) exec.append(ExecWord(word));
 
   QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");

@@ -1,6 +1,7 @@
 #pragma once
 // Shell links as freedesktop desktop entries: what would be "Name.lnk" is written as
-// "Name.desktop" in the same folder, an application entry that starts the target.
+// "Name.desktop" in the same folder, an application entry that starts the target, or
+// opens it with xdg-open when it is a file that cannot be run (a document).
 #include <QString>
 #include <cstdint>
 

@@ -55,6 +55,12 @@ void SetupFixture::WriteMedium(const Entries& entries) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) file.write(name);
+    file.close();
+    // Programs can be run; documents cannot.
+    const QString fileName = QFileInfo(path).fileName();
+    if (!fileName.contains('.') || fileName.contains(".exe") || fileName.endsWith(".sh")) {
+      file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    }
   }
   QFile file(media() + "Install.log");
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

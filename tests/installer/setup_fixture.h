@@ -35,7 +35,8 @@ class SetupFixture : public ::testing::Test {
   QString group() const { return box_.dataHome() + "/applications/Velmora Roduzura/"; }
 
   // Writes "Install.log" (product "Roduzura 1.0", folder "C:\PROGRAMME\Velmora", group
-  // "Velmora Roduzura") listing `entries`, and each listed file with its Name as contents.
+  // "Velmora Roduzura") listing `entries`, and each listed file with its Name as contents;
+  // programs (no extension, ".exe" in the name, or ".sh") can be run.
   void WriteMedium(const Entries& entries);
 
   // Runs the main block as `setup arguments...` from the medium; `whileShown` runs inside

@@ -41,21 +41,23 @@ const testsupport::Entries kEveryKind = {
 void Click(QWidget* button) { static_cast<QAbstractButton*>(button)->click(); }
 void Type(QWidget* field, const QString& text) { static_cast<QLineEdit*>(field)->setText(text); }
 
-// Answers every box like the scripted service and runs `onFinish` while the finish
-// message is up, that is while the progress window still exists.
-class FinishWatcher final : public platform::MessageBoxService {
+// Answers every box with OK, noting its caption, and runs `onBox` while it is up (the
+// progress window still exists while the copy errors and the finish message are shown).
+class BoxWatcher final : public platform::MessageBoxService {
  public:
-  explicit FinishWatcher(std::function<void()> onFinish) : onFinish_(std::move(onFinish)) {
+  explicit BoxWatcher(std::function<void(const QString& caption)> onBox) : onBox_(std::move(onBox)) {
     platform::SetMessageBoxService(this);
   }
-  ~FinishWatcher() override { platform::SetMessageBoxService(nullptr); }
+  ~BoxWatcher() override { platform::SetMessageBoxService(nullptr); }
   int Show(const QString&, const QString& caption, unsigned) override {
-    if (caption == kFinishCaption) onFinish_();
+    captions.push_back(caption);
+    onBox_(caption);
     return platform::IDOK;
   }
+  std::vector<QString> captions;
 
  private:
-  std::function<void()> onFinish_;
+  std::function<void(const QString&)> onBox_;
 };
 
 class SetupInstallTest : public testsupport::SetupFixture {
@@ -128,7 +130,8 @@ TEST_F(SetupInstallTest, MachineWideFromTheWizard) {
   EXPECT_EQ(ReadFile(desktop() + "Tool.desktop"),
             "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Tool\nExec=" + destination().toUtf8() +
                 "bin/tool.exe\nPath=" + destination().toUtf8() + "\nTerminal=false\n");
-  EXPECT_TRUE(ReadFile(group() + ".desktop").contains("\nExec=" + destination().toUtf8() + "readme.txt\n"));
+  // A document is opened by the desktop's program for it.
+  EXPECT_TRUE(ReadFile(group() + ".desktop").contains("\nExec=xdg-open " + destination().toUtf8() + "readme.txt\n"));
 
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text, FinishText(true, true));
@@ -169,7 +172,8 @@ TEST_F(SetupInstallTest, PerUserFromTheWizard) {
 TEST_F(SetupInstallTest, TheProgressWindowWhileTheFinishMessageIsUp) {
   WriteMedium(kEveryKind);
   bool seen = false;
-  FinishWatcher watcher([&] {
+  BoxWatcher watcher([&](const QString& caption) {
+    if (caption != kFinishCaption) return;
     seen = true;
     EXPECT_FALSE(WizardWindow->isVisible());
     ASSERT_NE(ProgressWindow, nullptr);
@@ -210,6 +214,20 @@ TEST_F(SetupInstallTest, TheProgressWindowWhileTheFinishMessageIsUp) {
   EXPECT_EQ(InstallFromWizard(), 0);
   EXPECT_TRUE(seen);
   EXPECT_EQ(ProgressWindow, nullptr);
+}
+
+// Closing the progress window while the install runs does not stop it: every box is still
+// shown, every file copied, and the program ends when the install is done.
+TEST_F(SetupInstallTest, ClosingTheProgressWindowLetsTheInstallRunToItsEnd) {
+  WriteMedium(kEveryKind);
+  ASSERT_TRUE(QFile::remove(media() + "helper.exe1"));
+  BoxWatcher watcher([](const QString& caption) {
+    if (caption.isEmpty()) ProgressWindow->close();  // at the copy error
+  });
+  EXPECT_EQ(InstallFromWizard(), 0);
+  EXPECT_EQ(watcher.captions, (std::vector<QString>{"", "Installation finished"}));
+  EXPECT_EQ(ReadFile(destination() + "fix.sh"), "fix.sh");
+  EXPECT_EQ(shell_.requests.size(), 2u);
 }
 
 TEST_F(SetupInstallTest, TheChoicesOffAndNoEntries) {

@@ -66,6 +66,25 @@ TEST(ShellLink, WritesAValidApplicationEntry) {
   }
 }
 
+// A shell link to a document opens it with its program; an entry whose Exec names a file
+// that cannot be run would not be listed by the desktop at all.
+TEST(ShellLink, ADocumentIsOpenedAProgramStarted) {
+  testsupport::Sandbox box;
+  const QString document = box.root() + "/read me.txt";
+  const QString program = box.root() + "/tool";
+  for (const QString& file : {document, program}) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
+  const QString linkFile = box.root() + "/Link.lnk";
+  ASSERT_TRUE(SaveShellLink({"", document, "", box.root(), "", 0, SW_SHOW, 0}, linkFile));
+  EXPECT_TRUE(Read(DesktopEntryFile(linkFile)).contains("\nExec=xdg-open \"" + document + "\"\n"));
+  EXPECT_EQ(Validate(DesktopEntryFile(linkFile)), "");
+  ASSERT_TRUE(SaveShellLink({"", program, "", box.root(), "", 0, SW_SHOW, 0}, linkFile));
+  EXPECT_TRUE(Read(DesktopEntryFile(linkFile)).contains("\nExec=" + program + "\n"));
+}
+
 TEST(ShellLink, ReplacesAnExistingLinkAndFailsWithoutItsFolder) {
   testsupport::Sandbox box;
   const QString linkFile = box.root() + "/Old.lnk";
