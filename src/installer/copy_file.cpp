@@ -9,6 +9,7 @@
 #include "installer/progress_status.h"
 #include "platform/cursor.h"
 #include "platform/messagebox.h"
+#include "platform/regular_file.h"
 
 namespace installer {
 
@@ -20,25 +21,12 @@ QString StatusText(const QString& source, const QString& dest) {
   return QStringLiteral("Copy ") + source + QStringLiteral("\r to \r") + dest + QStringLiteral("...");
 }
 
-int OpenPath(const QString& path, int flags, mode_t mode = 0) {
-  int fd;
-  do {
-    fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
 // The path names the file that is open as `fd` (the same file, or a link to it).
 bool SameFile(int fd, const QString& path) {
   struct stat open {};
   struct stat named {};
   return ::fstat(fd, &open) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
          open.st_dev == named.st_dev && open.st_ino == named.st_ino;
-}
-
-bool IsFolder(int fd) {
-  struct stat st {};
-  return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // A new file is readable and writable for all, as umask allows; it is executable
@@ -73,15 +61,15 @@ bool CopyBlocks(int source, int dest) {
 }
 
 bool Copy(const QString& sourceFile, const QString& destFile) {
-  const int source = OpenPath(sourceFile, O_RDONLY);
+  // Only regular files are copied and written: a folder, a device or a FIFO is refused.
+  const int source = platform::OpenRegular(sourceFile, O_RDONLY);
   if (source < 0) return false;
-  // A folder opens here but is no file to copy; and creating the destination must
-  // not empty the source itself.
-  if (IsFolder(source) || SameFile(source, destFile)) {
+  // Creating the destination must not empty the source itself.
+  if (SameFile(source, destFile)) {
     ::close(source);
     return false;
   }
-  const int dest = OpenPath(destFile, O_RDWR | O_CREAT | O_TRUNC, NewFileMode(source));
+  const int dest = platform::OpenRegular(destFile, O_RDWR | O_CREAT | O_TRUNC, NewFileMode(source));
   if (dest < 0) {
     ::close(source);
     return false;

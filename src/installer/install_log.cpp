@@ -7,6 +7,7 @@
 #include "installer/install_state.h"
 #include "platform/ansi_codepage.h"
 #include "platform/registry.h"
+#include "platform/regular_file.h"
 #include "platform/whole_number.h"
 
 namespace installer {
@@ -109,8 +110,8 @@ bool ParseInstallLog(const QByteArray& bytes, const std::function<QString()>& ba
 bool ReadInstallLog(const QString& programFile) {
   ResetInstallState();
   SetupDir = FolderOf(programFile);
-  QFile file(SetupDir + QStringLiteral("Install.log"));
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  QFile file;
+  if (!platform::OpenRegularFile(file, SetupDir + QStringLiteral("Install.log"), QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return false;
   return ParseInstallLog(bytes, GetProgramBaseFolder);

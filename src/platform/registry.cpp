@@ -8,6 +8,7 @@
 
 #include "platform/machine_folder.h"
 #include "platform/registry_defaults.h"
+#include "platform/regular_file.h"
 #include "platform/specialfolder.h"
 #include "platform/whole_file.h"
 
@@ -59,8 +60,8 @@ RegistryHive Registry::Load() const {
   RegistryHive hive(RegistryDefaults(root_));
   const QString file = HiveFile(root_);
   if (file.isEmpty()) return hive;
-  QFile in(file);
-  if (in.open(QIODevice::ReadOnly)) hive.Parse(in.readAll());
+  QFile in;
+  if (OpenRegularFile(in, file, QIODevice::ReadOnly)) hive.Parse(in.readAll());
   return hive;
 }
 

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "platform/regular_file.h"
+
 namespace platform {
 namespace {
 
@@ -22,8 +24,8 @@ QString XdgFolder(const char* variable, const char* underHome) {
 QString DesktopFromUserDirs() {
   const QString config = UserConfigFolder();
   if (config.isEmpty()) return {};
-  QFile file(config + "/user-dirs.dirs");
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  QFile file;
+  if (!OpenRegularFile(file, config + "/user-dirs.dirs", QIODevice::ReadOnly | QIODevice::Text)) return {};
   QTextStream in(&file);
   while (!in.atEnd()) {
     const QString line = in.readLine().trimmed();

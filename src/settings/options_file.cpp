@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include "common/byte_reader.h"
+#include "platform/regular_file.h"
 #include "platform/whole_file.h"
 #include "settings/program_dir.h"
 
@@ -37,9 +38,10 @@ void LoadOptions(LanguageSettings& owner, const QStringList& arguments) {
   if (!arguments.isEmpty() && arguments.first() == kNoConfigSwitch) return;
 
   // Opened for reading and writing, as the file has always been: a file this user
-  // may not write counts as absent. ExistingOnly keeps the reader from creating it.
-  QFile file(GetProgramDir(owner.progpath, false) + kOptionsFile);
-  if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return;
+  // may not write counts as absent. The reader never creates it.
+  QFile file;
+  if (!platform::OpenRegularFile(file, GetProgramDir(owner.progpath, false) + kOptionsFile, QIODevice::ReadWrite))
+    return;
   const std::optional<std::int32_t> value = ReadOptionsValue(file.read(4));
   if (!value) return;
 

@@ -9,6 +9,7 @@
 #include "common/errors.h"
 #include "common/widestring.h"
 #include "platform/messagebox.h"
+#include "platform/regular_file.h"
 #include "platform/whole_file.h"
 #include "translation/dictionary.h"
 #include "translation/wide_buffer.h"
@@ -65,8 +66,8 @@ bool ParseDictionaryBytes(QByteArrayView bytes) {
 
 void ReadDictionaryFile() {
   Dictionary->buffersize = 100000;  // a dictionary of that size is read into one block
-  QFile file(SettingsFolder(false) + kDictionaryFile);
-  if (!file.open(QIODevice::ReadOnly)) return;
+  QFile file;
+  if (!platform::OpenRegularFile(file, SettingsFolder(false) + kDictionaryFile, QIODevice::ReadOnly)) return;
   bool whole = false;
   try {
     whole = ParseDictionaryBytes(file.readAll());

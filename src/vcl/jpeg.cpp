@@ -10,6 +10,7 @@
 
 #include <jpeglib.h>
 
+#include "platform/regular_file.h"
 #include "platform/whole_file.h"
 #include "vcl/component.h"
 #include "vcl/graphics.h"
@@ -175,9 +176,10 @@ void TJPEGImage::SaveToFile(const QString& path) const {
 }
 
 void TJPEGImage::LoadFromFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw Exception(QString("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+  QFile file;
+  QString reason;
+  if (!platform::OpenRegularFile(file, path, QIODevice::ReadOnly, &reason)) {
+    throw Exception(QString("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
   }
   const QByteArray data = file.readAll();
   try {

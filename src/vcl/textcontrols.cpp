@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include "platform/ansi_codepage.h"
+#include "platform/regular_file.h"
 #include "vcl/application.h"
 
 namespace vcl {
@@ -92,9 +93,10 @@ void TStrings::Add(const QString& text) { Insert(Count(), text); }
 void TStrings::Clear() { Write({}); }
 
 void TStrings::LoadFromFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw Exception(QString("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+  QFile file;
+  QString reason;
+  if (!platform::OpenRegularFile(file, path, QIODevice::ReadOnly, &reason)) {
+    throw Exception(QString("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
   }
   const QByteArray bytes = file.readAll();
   QString text;

@@ -1,8 +1,11 @@
 // Start-up of Roduzura: options and command line, the texts that reach the
 // dictionary, the first caption, the about box.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <csignal>
@@ -268,6 +271,25 @@ TEST_F(StartupTest, DictionaryWriteErrorEndsFirstShowingButTheWindowAppears) {
   // The steps after the registration of the messages did not run.
   EXPECT_TRUE(MainForm->maincap.isEmpty());
   EXPECT_EQ(MainForm->Caption(), "Velmora Kestrune 1.0");
+}
+
+// The three files read at start as FIFOs (the dictionary through a link): each used to
+// hold the start up for good. They count as files that cannot be opened, and the
+// dictionary's writes skip the one that is not a regular file.
+TEST_F(StartupTest, SettingsFilesThatAreFifosDoNotHoldUpTheStart) {
+  QDir().mkpath(SettingsFolder());
+  const QString hive = platform::HiveFile(platform::HKEY_CURRENT_USER);
+  QDir().mkpath(QFileInfo(hive).absolutePath());
+  for (const QString& fifo : {SettingsFolder() + "fifo", SettingsFolder() + "options.dat", hive}) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  }
+  ASSERT_TRUE(QFile::link(SettingsFolder() + "fifo", SettingsFolder() + "translate.dat"));
+  Start({"language", "1"});
+  EXPECT_TRUE(MainForm->Visible());
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(MainForm->language, 1);
+  EXPECT_TRUE(QFileInfo(SettingsFolder() + "translate.dat").isSymLink());
+  EXPECT_EQ(QDir(SettingsFolder()).entryList(QDir::Files | QDir::System).size(), 3);
 }
 
 TEST_F(StartupTest, ExitClosesTheMainWindow) {
