@@ -26,8 +26,14 @@ bash scripts/build.sh fuzz
 seconds=${RZ_FUZZ_SECONDS:-30}
 shopt -s nullglob
 targets=(build/fuzz/fuzz/fuzz_*)
+# Every target with a seed corpus must have been built: a missing one fails the run.
+for seeds in fuzz/corpus/*/; do
+  name=$(basename "$seeds")
+  [ -x "build/fuzz/fuzz/$name" ] || { echo "fuzz target $name was not built" >&2; exit 1; }
+done
+[ ${#targets[@]} -gt 0 ] || { echo "no fuzz target was built" >&2; exit 1; }
 for target in "${targets[@]}"; do
-  [ -x "$target" ] || continue
+  [ -x "$target" ] || { echo "fuzz target $target is not a program" >&2; exit 1; }
   name=$(basename "$target")
   corpus=$(mktemp -d)
   if [ -d "fuzz/corpus/$name" ]; then cp -r "fuzz/corpus/$name/." "$corpus/"; fi
