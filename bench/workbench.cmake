@@ -1,1 +1,3 @@
-rz_bench(bench_workbench GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/workbench_bench.cpp LIBS rz_workbench)
+rz_bench(bench_workbench GUI
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/workbench_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/document_bench.cpp
+  LIBS rz_workbench)

@@ -3,6 +3,7 @@
 // written again and read back, gives the same records and all three trailer values.
 #include <QByteArrayView>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (roduzura.count > 0 && aoption != roduzura.current()) std::abort();
   if (trailer.underlyingPrice.has_value() != trailer.volatilityOffset.has_value()) std::abort();
   if (trailer.underlyingPrice && !trailer.multiplier) std::abort();
+
+  // An opener that reads only the bytes the reader can use reads the same project.
+  const qint64 used = workbench::ProjectBytesUsed(bytes);
+  if (used < std::int64_t(size)) {
+    OptionPosition* cut = nullptr;
+    TDynaArrayOf<OptionPosition> head(&cut);
+    const workbench::ProjectTrailer t = workbench::ReadProject(bytes.first(used), head);
+    const auto same = [](const std::optional<double>& a, const std::optional<double>& b) {
+      return a.has_value() == b.has_value() && (!a || std::bit_cast<quint64>(*a) == std::bit_cast<quint64>(*b));
+    };
+    if (head.count != roduzura.count || !same(t.multiplier, trailer.multiplier)) std::abort();
+    if (!same(t.underlyingPrice, trailer.underlyingPrice) || !same(t.volatilityOffset, trailer.volatilityOffset))
+      std::abort();
+  }
 
   const workbench::ProjectInputs inputs{trailer.multiplier.value_or(100), trailer.underlyingPrice.value_or(90),
                                         trailer.volatilityOffset.value_or(0)};

@@ -55,6 +55,8 @@ class ByteReader {
 
   template <class T>
   T UpToEnd() {
+    T value;
+    if (Whole(value)) return value;
     std::array<char, sizeof(T)> field{};
     const qsizetype take = AtEnd() ? 0 : qMin(Left(), qsizetype(sizeof(T)));
     if (take > 0) std::memcpy(field.data(), bytes_.data() + at_, static_cast<std::size_t>(take));

@@ -80,6 +80,7 @@ TMainForm::TMainForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   CreateMenu();
   CreateDialogs();
   CreateFormStorage();
+  ConnectDocumentCommands();
   SetClientSize(647, 546);
 
   OnCreate = [this](vcl::TComponent* Sender) { FormCreate(Sender); };

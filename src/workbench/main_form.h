@@ -5,7 +5,9 @@
 // lists them with the widget-free code each calls):
 //   main_form.cpp           creation of the controls, fields, exit and about commands
 //   main_form_startup.cpp   creation and first showing (options, command line, translation)
-//   main_form_document.cpp  the caption rule of the project document
+//   main_form_document.cpp  the project document: new, open, save, the caption rule
+//   main_form_positions.cpp the position list and the commands on positions
+//   main_form_chart.cpp     the chart and the inputs that redraw it
 #include <QStringList>
 
 #include "settings/language_settings.h"
@@ -125,9 +127,28 @@ class TMainForm : public vcl::TForm, public settings::LanguageSettings, public w
   void Deutsch1Click(vcl::TComponent* Sender);
   void English1Click(vcl::TComponent* Sender);
 
+  // The project document (main_form_document.cpp). openproject and writeproject
+  // report a file they cannot open or write with a message and return false.
+  bool openproject(const QString& s);
+  bool writeproject(const QString& s);
+  void NewAll();
+  bool SaveFile();  // false when the dialog was cancelled or the write failed
+  bool OpenFile();  // false when the dialog was cancelled or the file did not open
+  void NewProjektBtnClick(vcl::TComponent* Sender);
+  void OpenBtnClick(vcl::TComponent* Sender);
+  void SaveProjectBtnClick(vcl::TComponent* Sender);
+  void SaveAsBtnClick(vcl::TComponent* Sender);
+  void FormCloseQuery(vcl::TComponent* Sender, bool& CanClose);
   // The changed flag and the caption that shows it.
   void SetChanged();
   void SetUnChanged();
+
+  // Rebuilds ListView1 from roduzura (main_form_positions.cpp).
+  void ListRoduzura();
+  // Redraws the chart (main_form_chart.cpp); KursEdCange serves KursEd, MultiEd and
+  // VolAddEd: the project is changed, then the chart redrawn.
+  void PaintBox1Paint(vcl::TComponent* Sender);
+  void KursEdCange(vcl::TComponent* Sender);
 
  private:
   void CreateButtonPanel();
@@ -136,6 +157,10 @@ class TMainForm : public vcl::TForm, public settings::LanguageSettings, public w
   void CreateMenu();
   void CreateDialogs();
   void CreateFormStorage();
+  void ConnectDocumentCommands();
+  // The question about unsaved changes before new, open and closing: true when the
+  // command may go on (no changes, saved, or the changes dropped).
+  bool MayDropChanges();
   void ShowCaption();
 };
 

@@ -9,6 +9,8 @@ namespace workbench {
 
 namespace {
 
+constexpr qint64 kTrailerBytes = 3 * 8;
+
 // The records the bytes after the count can supply, a last partial one included.
 qint64 RecordsIn(qsizetype bytesLeft) {
   return bytesLeft / kProjectRecordBytes + (bytesLeft % kProjectRecordBytes != 0 ? 1 : 0);
@@ -59,8 +61,13 @@ ProjectTrailer ReadProject(QByteArrayView bytes, TDynaArrayOf<OptionPosition>& p
   return trailer;
 }
 
+qint64 ProjectBytesUsed(QByteArrayView head) {
+  const qint32 count = common::ByteReader(head).Int32OrZero();
+  return 4 + qint64(std::max<qint32>(count, 0)) * kProjectRecordBytes + kTrailerBytes;
+}
+
 QByteArray ProjectBytes(TDynaArrayOf<OptionPosition>& positions, const ProjectInputs& inputs) {
-  QByteArray bytes(4 + qsizetype(positions.count) * kProjectRecordBytes + 3 * 8, Qt::Uninitialized);
+  QByteArray bytes(4 + qsizetype(positions.count) * kProjectRecordBytes + kTrailerBytes, Qt::Uninitialized);
   RecordWriter out(bytes.data());
   out.Put<qint32>(static_cast<qint32>(positions.count));
   positions.First();

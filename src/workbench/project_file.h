@@ -37,6 +37,11 @@ struct ProjectInputs {
 // after that. Nothing here fails; a container out of memory raises its error.
 ProjectTrailer ReadProject(QByteArrayView bytes, TDynaArrayOf<OptionPosition>& positions);
 
+// How many bytes from its start a project file whose first bytes are `head` can have
+// read at all (the count, the records it names, the trailer): what lies beyond is
+// ignored, so an opener need not read it.
+qint64 ProjectBytesUsed(QByteArrayView head);
+
 // The bytes of a project file: the positions in list order and the three inputs.
 // Walks the container, so its cursor ends on the last record.
 QByteArray ProjectBytes(TDynaArrayOf<OptionPosition>& positions, const ProjectInputs& inputs);

@@ -1,13 +1,11 @@
 #include "installer/copy_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 
-#include <csignal>
-
+#include "file_size_limit.h"
 #include "installed_files.h"
 #include "installer/progress_status.h"
 #include "sandbox.h"
@@ -100,15 +98,10 @@ TEST_F(CopyOneFileTest, AnErrorWhileCopyingShowsTheBoxAndKeepsWhatWasWritten) {
   // No file of this process may grow beyond 6000 bytes: the second block is stored only
   // in part, and the rest of it cannot be written at all.
   Write(path("src"), Pattern(10000));
-  struct rlimit old {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 6000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  CopyOneFile(path("src"), path("cut"));
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldSignal);
+  {
+    const testsupport::FileSizeLimit limit(6000);
+    CopyOneFile(path("src"), path("cut"));
+  }
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text, CopyErrorText(path("src"), path("cut")));
   EXPECT_EQ(ReadFile(path("cut")), Pattern(10000).left(6000));

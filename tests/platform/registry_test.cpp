@@ -1,12 +1,10 @@
 #include "platform/registry.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 
-#include <csignal>
-
+#include "file_size_limit.h"
 #include "platform/machine_folder.h"
 #include "registry_error.h"
 #include "sandbox.h"
@@ -196,15 +194,11 @@ TEST(Registry, AFailedWriteLeavesTheFileAsItWas) {
   reg.WriteString("Kept", "1");
   const QByteArray before = ReadFile(HiveFile(HKEY_CURRENT_USER));
   // No file of this process may grow beyond the current hive's size: the rewrite fails.
-  struct rlimit old {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = rlim_t(before.size());
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const QString error = RegistryErrorOf([&] { reg.WriteString("New", QString(100, 'x')); });
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldSignal);
+  QString error;
+  {
+    const testsupport::FileSizeLimit limit(before.size());
+    error = RegistryErrorOf([&] { reg.WriteString("New", QString(100, 'x')); });
+  }
   EXPECT_EQ(error, "Failed to set data for 'New'");
   EXPECT_EQ(ReadFile(HiveFile(HKEY_CURRENT_USER)), before);
   EXPECT_EQ(QDir(box.configHome() + "/roduzura").entryList(QDir::Files), QStringList{"HKEY_CURRENT_USER.reg"});

@@ -65,6 +65,8 @@ class ScriptedFileDialogs final : public platform::FileDialogService {
 
   void answer(const QString& path) { answers_.push_back({true, path}); }
   void cancel() { answers_.push_back({false, {}}); }
+  // Drops the answers no dialog took.
+  void forgetAnswers() { answers_.clear(); }
 
   std::optional<QString> ChooseFile(const platform::FileDialogRequest& request) override;
   std::optional<QString> ChooseFolder(const platform::FolderDialogRequest& request) override;

@@ -1,12 +1,11 @@
-#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <csignal>
 
 #include "common/errors.h"
 #include "dictionary_fixture.h"
+#include "file_size_limit.h"
 #include "platform/memory.h"
 #include "settings/program_dir.h"
 #include "translation/dictionary.h"
@@ -195,7 +194,6 @@ TEST_F(DictionaryFileTest, ProgramFolderWhenNoAppDataFolder) {
 // limit): the error travels up, the file on disk stays as it was, and the row stays
 // in memory for the next save. Small files must not be committed cut either.
 TEST_F(DictionaryFileTest, FailedWriteRaisesAndKeepsThePreviousFile) {
-  std::signal(SIGXFSZ, SIG_IGN);
   for (const int count : {2000, 3}) {
     SCOPED_TRACE(count);
     Rows rows;
@@ -203,13 +201,10 @@ TEST_F(DictionaryFileTest, FailedWriteRaisesAndKeepsThePreviousFile) {
     Load(rows);
     const QByteArray before = FileBytes();
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = static_cast<rlim_t>(before.size() / 2);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(TranslateText("Neu"), EInOutError);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    {
+      const testsupport::FileSizeLimit limit(before.size() / 2);
+      EXPECT_THROW(TranslateText("Neu"), EInOutError);
+    }
 
     EXPECT_EQ(FileBytes(), before);
     EXPECT_EQ(Dictionary->count, static_cast<std::uint32_t>(count + 1));

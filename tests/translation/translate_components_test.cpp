@@ -1,13 +1,11 @@
 #include "translation/translate_components.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "common/bitbtnxp.h"
 #include "common/errors.h"
 #include "dictionary_fixture.h"
+#include "file_size_limit.h"
 #include "translation/dictionary.h"
 #include "vcl/application.h"
 #include "vcl/buttons.h"
@@ -163,7 +161,6 @@ TEST_F(TranslateComponentsTest, WrittenBackInTheActiveLanguage) {
 }
 
 TEST_F(TranslateComponentsTest, AFailedDictionaryWriteEndsTheWalkAndTravelsOn) {
-  std::signal(SIGXFSZ, SIG_IGN);
   Rows rows;
   for (int i = 0; i < 500; ++i) rows.push_back({QString("Text %1").arg(i), QString("text %1").arg(i)});
   rows.push_back({"Zweiter", "Second"});
@@ -173,13 +170,10 @@ TEST_F(TranslateComponentsTest, AFailedDictionaryWriteEndsTheWalkAndTravelsOn) {
   TLabel* failing = Label(form, "Neu hier");
   TLabel* last = Label(form, "Text 1");
 
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = static_cast<rlim_t>(FileBytes().size() / 2);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  EXPECT_THROW(TranslateComponents(&form), EInOutError);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+  {
+    const testsupport::FileSizeLimit limit(FileBytes().size() / 2);
+    EXPECT_THROW(TranslateComponents(&form), EInOutError);
+  }
 
   EXPECT_EQ(last->Caption(), "text 1");       // treated before the failure
   EXPECT_EQ(failing->Caption(), "Neu hier");  // its write failed

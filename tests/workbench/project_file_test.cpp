@@ -140,6 +140,16 @@ TEST_F(ProjectFileTest, RecordFieldsInFileOrderAndFlagBytesAsTheyStand) {
   EXPECT_EQ(Bits(p), Bits(OptionPosition{7, 0x80, 2, -5, 105, 99.5, -3.75, 22.5, 45001.25, 45046.5}));
 }
 
+// An opener reads no more than the count, its records and the trailer can use.
+TEST(ProjectBytesUsed, CountRecordsAndTrailer) {
+  using workbench::ProjectBytesUsed;
+  EXPECT_EQ(ProjectBytesUsed(Int32Bytes(0)), 28);
+  EXPECT_EQ(ProjectBytesUsed(Int32Bytes(2) + "anything"), 4 + 2 * 55 + 24);
+  EXPECT_EQ(ProjectBytesUsed(Int32Bytes(-5)), 28);
+  EXPECT_EQ(ProjectBytesUsed(Int32Bytes(2147483647)), 4 + 2147483647LL * 55 + 24);
+  EXPECT_EQ(ProjectBytesUsed(QByteArray()), 28);
+}
+
 TEST_F(ProjectFileTest, WriterBytesMatchTheFormat) {
   roduzura.Clear();
   EXPECT_EQ(ProjectBytes(roduzura, {100, 90, 0}), Int32Bytes(0) + DoubleBytes(100) + DoubleBytes(90) + DoubleBytes(0));

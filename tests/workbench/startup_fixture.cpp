@@ -27,7 +27,10 @@ void StartupTest::Start(const QStringList& arguments) {
 
 void StartupTest::Stop() {
   if (application == nullptr) return;
-  if (MainForm != nullptr && MainForm->Visible()) MainForm->Close();
+  if (MainForm != nullptr && MainForm->Visible()) {
+    if (MainForm->changed) boxes.answer(platform::IDNO);
+    MainForm->Close();
+  }
   application.reset();
 }
 

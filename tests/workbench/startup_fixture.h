@@ -24,6 +24,7 @@ class StartupTest : public ::testing::Test {
   testsupport::Sandbox box;
   testsupport::ScriptedMessageBoxes boxes;
   testsupport::RecordingShell shell;
+  testsupport::ScriptedFileDialogs dialogs;  // cancelled unless a test answers them
   testsupport::ScriptedModals modals;
   std::unique_ptr<vcl::TApplication> application;
 
@@ -31,7 +32,8 @@ class StartupTest : public ::testing::Test {
 
   // Creates the windows and shows the main window for the first time.
   void Start(const QStringList& arguments);
-  // Ends the run as closing the main window does, and frees every window.
+  // Ends the run as closing the main window does, dropping unsaved changes, and
+  // frees every window.
   void Stop();
 
   QString SettingsFolder() const;

@@ -1,6 +1,5 @@
 // Start-up of Roduzura: options and command line, the texts that reach the
 // dictionary, the first caption, the about box.
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDate>
@@ -8,8 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
-
+#include "file_size_limit.h"
 #include "platform/datetime.h"
 #include "platform/registry.h"
 #include "startup_fixture.h"
@@ -256,14 +254,10 @@ TEST_F(StartupTest, DictionaryWriteErrorEndsFirstShowingButTheWindowAppears) {
   WriteDictionary(rows);
   const qint64 size = QFileInfo(SettingsFolder() + "translate.dat").size();
 
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = static_cast<rlim_t>(size / 2);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  Start({"language", "1"});
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+  {
+    const testsupport::FileSizeLimit limit(size / 2);
+    Start({"language", "1"});
+  }
 
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].flags & platform::MB_ICONMASK, platform::MB_ICONERROR);
