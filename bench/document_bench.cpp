@@ -17,7 +17,9 @@ constexpr int kPositions = 100000;
 void Fill(TDynaArrayOf<OptionPosition>& positions) {
   positions.Clear();
   for (int i = 0; i < kPositions; ++i) {
-    *positions.Add() = OptionPosition{std::uint8_t(i % 7 == 0), std::uint8_t(i % 2), std::uint8_t(i % 3 != 0),
+    *positions.Add() = OptionPosition{std::uint8_t(i % 7 == 0),
+                                      std::uint8_t(i % 2),
+                                      std::uint8_t(i % 3 != 0),
                                       1 + i % 50,
                                       80.0 + i % 40,
                                       100.25,

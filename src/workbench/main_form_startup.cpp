@@ -43,4 +43,6 @@ void TMainForm::FormShow(vcl::TComponent* /*Sender*/) {
   if (languagesetto != settings::kLanguageGerman) translation::TranslateComponents(vcl::Application());
   maincap = Caption();
   SetUnChanged();
+  // A file that does not open is reported there, and the empty project stays.
+  if (const std::optional<QString> project = workbench::ProjectArgument(commandline)) openproject(*project);
 }

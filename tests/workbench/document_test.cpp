@@ -43,8 +43,8 @@ class DocumentTest : public StartupTest {
 
   // A record in file order, from the test encoder.
   static QByteArray Record(qint32 quantity) {
-    return QByteArray("\x01\x00", 2) + Int32Bytes(quantity) + DoubleBytes(100) + DoubleBytes(95) +
-           DoubleBytes(4.5) + DoubleBytes(30) + DoubleBytes(45000.25) + DoubleBytes(45045.75) + QByteArray(1, '\0');
+    return QByteArray("\x01\x00", 2) + Int32Bytes(quantity) + DoubleBytes(100) + DoubleBytes(95) + DoubleBytes(4.5) +
+           DoubleBytes(30) + DoubleBytes(45000.25) + DoubleBytes(45045.75) + QByteArray(1, '\0');
   }
 
   // What adding a position does to the document.
@@ -96,8 +96,8 @@ TEST_F(DocumentTest, ButtonsAndMenuItemsRunTheCommandsWithTheirDialogs) {
     EXPECT_EQ(dialogs.files.size(), 1u);
     return dialogs.files.empty() ? platform::FileDialogRequest{} : dialogs.files.back();
   };
-  for (const auto& click : std::vector<std::function<void()>>{[] { MainForm->OpenBtn->Click(); },
-                                                              [] { MainForm->ffnen1->Click(); }}) {
+  for (const auto& click :
+       std::vector<std::function<void()>>{[] { MainForm->OpenBtn->Click(); }, [] { MainForm->ffnen1->Click(); }}) {
     const platform::FileDialogRequest r = request(click);
     EXPECT_EQ(r.kind, platform::FileDialogRequest::Open);
     EXPECT_EQ(r.filter, "Options-Projekt (*.opr)|*.opr");
@@ -321,8 +321,16 @@ TEST_F(DocumentTest, SavedProjectOpensAsItWasSaved) {
   Start({});
   for (int i = 0; i < 4; ++i) {
     OptionPosition* p = MainForm->roduzura->Add();
-    *p = OptionPosition{std::uint8_t(i & 1), std::uint8_t(i >> 1), 1, 3 * i - 4, 80.5 + i, 95, -1.0 / 3 - i, 22.75,
-                        45000.3 + i, 45100.7};
+    *p = OptionPosition{std::uint8_t(i & 1),
+                        std::uint8_t(i >> 1),
+                        1,
+                        3 * i - 4,
+                        80.5 + i,
+                        95,
+                        -1.0 / 3 - i,
+                        22.75,
+                        45000.3 + i,
+                        45100.7};
   }
   MainForm->MultiEd->SetValue(50);
   MainForm->KursEd->SetValue(87.125);
@@ -347,6 +355,41 @@ TEST_F(DocumentTest, SavedProjectOpensAsItWasSaved) {
   QFile::remove(Folder() + "round.opr");
   MainForm->SaveProjectBtn->Click();
   EXPECT_EQ(Bytes(Folder() + "round.opr"), saved);
+}
+
+// A first argument that is no switch word is opened at start; one that does not open
+// leaves the empty project after message 20.
+TEST_F(DocumentTest, ProjectNamedOnTheCommandLineOpensAtStart) {
+  WriteBytes(Folder() + "start.opr",
+             Int32Bytes(2) + Record(7) + Record(8) + DoubleBytes(10) + DoubleBytes(120.5) + DoubleBytes(3));
+  const struct {
+    QStringList arguments;
+    qint32 stored;  // the language in "options.dat", which a later "language" does not change
+    QString caption;
+  } cases[] = {
+      {{Folder() + "start.opr"}, 1, kBase + " - [start.opr]"},
+      {{Folder() + "start.opr", "language", "1"}, 0, kBase + " - [start.opr]"},
+      {{Folder() + "missing.opr"}, 0, kBase + " - [unbenannt.opr]"},
+      {{Folder() + "missing.opr", "language", "0"}, 1, kBase + " - [unbenannt.opr]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    boxes.clear();
+    WriteOptions(Int32Bytes(c.stored));
+    Start(c.arguments);
+    const bool opened = c.arguments.first().endsWith("start.opr");
+    EXPECT_EQ(MainForm->Caption(), c.caption);
+    EXPECT_EQ(MainForm->language, c.stored);
+    EXPECT_FALSE(MainForm->changed);
+    EXPECT_EQ(MainForm->roduzura->count, opened ? 2u : 0u);
+    EXPECT_EQ(MainForm->afilename, opened ? c.arguments.first() : QString());
+    EXPECT_EQ(MainForm->KursEd->Value(), opened ? 120.5 : 90);
+    EXPECT_EQ(MainForm->MultiEd->Value(), opened ? 10 : 100);
+    EXPECT_EQ(MainForm->VolAddEd->Value(), opened ? 3 : 0);
+    ASSERT_EQ(boxes.shown().size(), opened ? 0u : 1u);
+    if (!opened) ExpectErrorBox(boxes.shown()[0], 20);
+    Stop();
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "translation/dictionary.h"
 #include "translation/message_table.h"
 #include "workbench/about_box.h"
+#include "workbench/command_line.h"
 #include "workbench/edit_option_form.h"
 #include "workbench/main_form.h"
 #include "workbench/storage_key.h"
@@ -68,7 +69,9 @@ TEST_F(StartupTest, CommandLineAndOptionsFileChooseTheLanguageOfTheRun) {
     EXPECT_EQ(MainForm->language, c.language);
     EXPECT_EQ(MainForm->Deutsch1->Checked(), c.deutschChecked);
     EXPECT_EQ(MainForm->English1->Checked(), !c.deutschChecked);
-    EXPECT_TRUE(boxes.shown().empty());
+    // A first argument that is no switch word is opened: here a missing file, message 20.
+    EXPECT_EQ(boxes.shown().size(), workbench::ProjectArgument(c.arguments) ? 1u : 0u);
+    boxes.clear();
     EXPECT_TRUE(MainForm->afilename.isEmpty());
     Stop();
 
