@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace vcl {
 namespace {
@@ -13,6 +15,70 @@ QRect OutlineBox(int x1, int y1, int x2, int y2) {
   const int left = std::min(x1, x2);
   const int top = std::min(y1, y2);
   return QRect(left, top, std::abs(x2 - x1) - 1, std::abs(y2 - y1) - 1);
+}
+
+bool HoldsPixelsOf32Bits(const QImage& image) {
+  switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A one-pixel solid line as the platform's cosmetic lines are drawn (the diamond rule):
+// one pixel per step along the longer axis, the start in and the end out, each at the
+// pixel nearest the line across it; where the line passes halfway between two, the one
+// above or to the left. Only the steps inside the image are walked, so a line that
+// reaches far outside costs no more than one across it.
+void ThinLine(QImage& image, QPoint from, QPoint to, QRgb colour) {
+  const std::int64_t dx = std::int64_t{to.x()} - from.x();
+  const std::int64_t dy = std::int64_t{to.y()} - from.y();
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  const std::int64_t steps = xMajor ? std::abs(dx) : std::abs(dy);
+  if (steps == 0) return;
+  const std::int64_t major0 = xMajor ? from.x() : from.y();
+  const std::int64_t minor0 = xMajor ? from.y() : from.x();
+  const std::int64_t majorSize = xMajor ? image.width() : image.height();
+  const std::int64_t minorSize = xMajor ? image.height() : image.width();
+  const std::int64_t majorSign = (xMajor ? dx : dy) > 0 ? 1 : -1;
+  const std::int64_t minorDelta = xMajor ? dy : dx;
+  const std::int64_t minorSign = minorDelta >= 0 ? 1 : -1;
+  const std::int64_t across = std::abs(minorDelta);
+
+  // The steps whose major coordinate lies inside the image.
+  const std::int64_t first = std::max<std::int64_t>(0, majorSign > 0 ? -major0 : major0 - (majorSize - 1));
+  const std::int64_t last = std::min<std::int64_t>(steps - 1, majorSign > 0 ? majorSize - 1 - major0 : major0);
+  if (first > last) return;
+
+  // Step i lies across at r = floor((2 * across * i + bias) / (2 * steps)): the nearest
+  // whole number to across * i / steps, a half rounded toward the smaller coordinate.
+  const std::int64_t bias = minorSign > 0 ? steps - 1 : steps;
+  const std::int64_t denominator = 2 * steps;
+  __extension__ using Wide = __int128;
+  const Wide start = Wide{2} * across * first + bias;
+  auto r = static_cast<std::int64_t>(start / denominator);
+  auto remainder = static_cast<std::int64_t>(start % denominator);
+
+  uchar* const bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  const QRgb pixel = colour | 0xFF000000u;
+  for (std::int64_t i = first; i <= last; ++i) {
+    const std::int64_t major = major0 + majorSign * i;
+    const std::int64_t minor = minor0 + minorSign * r;
+    if (minor >= 0 && minor < minorSize) {
+      const std::int64_t x = xMajor ? major : minor;
+      const std::int64_t y = xMajor ? minor : major;
+      std::memcpy(bits + y * stride + x * 4, &pixel, sizeof pixel);
+    }
+    remainder += 2 * across;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++r;
+    }
+  }
 }
 
 }  // namespace
@@ -54,11 +120,15 @@ void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
 
 void TCanvas::LineTo(int x, int y) {
   const QPoint to(x, y);
-  if (QPainter* p = Begin()) {
-    // The line stops short of its end point, which the next line from there
-    // draws. A flat-capped Qt line leaves out the end that lies further along
-    // its longer axis; a line toward the nearer end covers both ends, and the
-    // end pixel gets back what it held.
+  const bool thinSolid = Pen.Width <= 1 && Pen.Style == TPenStyle::psSolid && Pen.Color.alpha() == 255;
+  if (thinSolid && image_ != nullptr && !image_->isNull() && HoldsPixelsOf32Bits(*image_)) {
+    End();  // the pixels are written directly, not through a painter
+    ThinLine(*image_, penPos_, to, Pen.Color.rgb());
+    Changed();
+  } else if (QPainter* p = Begin()) {
+    // Dashed or wide: Qt's line without its end point. A flat-capped Qt line leaves out
+    // the end that lies further along its longer axis; a line toward the nearer end
+    // covers both ends, and the end pixel gets back what it held.
     const QPoint step = to - penPos_;
     const bool toFurther = std::abs(step.x()) >= std::abs(step.y()) ? step.x() > 0 : step.y() > 0;
     const bool thin = Pen.Width <= 1;

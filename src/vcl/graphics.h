@@ -44,7 +44,10 @@ class TCanvas {
 
   QPoint PenPos() const { return penPos_; }
   void MoveTo(int x, int y);
-  void LineTo(int x, int y);         // from the pen position up to, not including, (x, y)
+  // From the pen position up to, not including, (x, y). A one-pixel solid line takes,
+  // at each step along its longer axis, the pixel nearest to it across, a half going to
+  // the pixel above or to the left (the platform's diamond rule for cosmetic lines).
+  void LineTo(int x, int y);
   void FillRect(const QRect& rect);  // with the brush, no outline
   // Both in the box from (x1, y1) up to, not including, (x2, y2): outline with
   // the pen, filled with the brush.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "vcl/form.h"
 #include "vcl/graphics.h"
@@ -97,6 +98,67 @@ TEST(Canvas, ALineStopsShortOfItsEndPointInEveryDirection) {
     if (to != from) {
       EXPECT_EQ(At(bit, from.x(), from.y()), 0u) << to.x() << "," << to.y();
     }
+  }
+}
+
+// The pixels a line from (0, 0) draws, in the order of its steps, on a picture with room
+// all around.
+std::vector<QPoint> LinePixels(QPoint to) {
+  TBitmap bit;
+  bit.SetSize(41, 41);
+  bit.Canvas().Brush.Color = Qt::white;
+  bit.Canvas().FillRect(QRect(0, 0, 41, 41));
+  bit.Canvas().MoveTo(20, 20);
+  bit.Canvas().LineTo(20 + to.x(), 20 + to.y());
+  std::vector<QPoint> pixels;
+  const bool xMajor = std::abs(to.x()) >= std::abs(to.y());
+  for (int step = 0; step < std::max(std::abs(to.x()), std::abs(to.y())); ++step) {
+    for (int across = -20; across <= 20; ++across) {
+      const int along = (xMajor ? to.x() : to.y()) > 0 ? step : -step;
+      const QPoint at = xMajor ? QPoint(along, across) : QPoint(across, along);
+      if (At(bit, 20 + at.x(), 20 + at.y()) == 0u) pixels.push_back(at);
+    }
+  }
+  return pixels;
+}
+
+TEST(Canvas, AThinLineTakesTheNearestPixelAndAHalfGoesUpOrLeft) {
+  struct Case {
+    QPoint to;
+    std::vector<QPoint> pixels;
+  };
+  const Case cases[] = {
+      {{10, 5}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {7, 3}, {8, 4}, {9, 4}}},
+      {{10, -5}, {{0, 0}, {1, -1}, {2, -1}, {3, -2}, {4, -2}, {5, -3}, {6, -3}, {7, -4}, {8, -4}, {9, -5}}},
+      {{-6, 3}, {{0, 0}, {-1, 0}, {-2, 1}, {-3, 1}, {-4, 2}, {-5, 2}}},
+      {{5, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+      // A chart's segment one column wide: the first half of the rise in the left column.
+      {{1, 4}, {{0, 0}, {0, 1}, {0, 2}, {1, 3}}},
+      {{1, -4}, {{0, 0}, {0, -1}, {0, -2}, {1, -3}}},
+      {{1, 5}, {{0, 0}, {0, 1}, {0, 2}, {1, 3}, {1, 4}}},
+      {{-1, 4}, {{0, 0}, {0, 1}, {-1, 2}, {-1, 3}}},
+      {{3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
+      {{0, -3}, {{0, 0}, {0, -1}, {0, -2}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LinePixels(c.to), c.pixels) << c.to.x() << "," << c.to.y();
+}
+
+TEST(Canvas, ALineReachingFarOutsideDrawsWhatLiesInside) {
+  // The same lines on a picture and on one three times as large around it.
+  const QLine lines[] = {{-70, -20, 130, 61},
+                         {45, -300, 12, 400},
+                         {-2000000000, 7, 2000000000, 9},
+                         {55, 1999999999, 3, -1999999999},
+                         {-5, -5, -1, -1}};
+  for (const QLine& line : lines) {
+    TBitmap small, large;
+    small.SetSize(60, 40);
+    large.SetSize(180, 120);
+    small.Canvas().MoveTo(line.x1(), line.y1());
+    small.Canvas().LineTo(line.x2(), line.y2());
+    large.Canvas().MoveTo(line.x1() + 60, line.y1() + 40);
+    large.Canvas().LineTo(line.x2() + 60, line.y2() + 40);
+    EXPECT_EQ(small.Image(), large.Image().copy(60, 40, 60, 40)) << line.x1() << "," << line.y1();
   }
 }
 
