@@ -10,6 +10,7 @@
 #include "platform/cursor.h"
 #include "platform/messagebox.h"
 #include "platform/regular_file.h"
+#include "platform/whole_file.h"
 
 namespace installer {
 
@@ -37,26 +38,14 @@ mode_t NewFileMode(int sourceFd) {
   return 0666 | exec;
 }
 
-// Writes all `size` bytes; a short write is continued, not taken as the end.
-bool WriteAll(int fd, const char* data, ssize_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size_t(size));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data += written;
-    size -= written;
-  }
-  return true;
-}
-
-bool CopyBlocks(int source, int dest) {
+bool CopyBlocks(int source, platform::WholeFileWriter& dest) {
   char buffer[kCopyBlockBytes];
   for (;;) {
     const ssize_t got = ::read(source, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return false;
     if (got == 0) return true;
-    if (!WriteAll(dest, buffer, got)) return false;
+    if (!dest.Write(buffer, got)) return false;
   }
 }
 
@@ -64,20 +53,17 @@ bool Copy(const QString& sourceFile, const QString& destFile) {
   // Only regular files are copied and written: a folder, a device or a FIFO is refused.
   const int source = platform::OpenRegular(sourceFile, O_RDONLY);
   if (source < 0) return false;
-  // Creating the destination must not empty the source itself.
+  // One file under two names is reported, not copied onto itself.
   if (SameFile(source, destFile)) {
     ::close(source);
     return false;
   }
-  const int dest = platform::OpenRegular(destFile, O_RDWR | O_CREAT | O_TRUNC, NewFileMode(source));
-  if (dest < 0) {
-    ::close(source);
-    return false;
-  }
-  bool ok = CopyBlocks(source, dest);
+  // The destination changes only when the whole copy reached the disk; a failed one
+  // leaves the old file as it was, or no file.
+  platform::WholeFileWriter dest;
+  bool ok = dest.Begin(destFile, NewFileMode(source)) && CopyBlocks(source, dest);
   ok = ::close(source) == 0 && ok;
-  ok = ::close(dest) == 0 && ok;
-  return ok;
+  return ok && dest.Commit();
 }
 
 }  // namespace

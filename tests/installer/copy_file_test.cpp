@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 
@@ -53,8 +54,15 @@ TEST_F(CopyOneFileTest, CopiesEveryBlockAndShowsItsStatus) {
   EXPECT_TRUE(boxes_.shown().empty());
 }
 
+// A new file is executable where the source is; a replaced one keeps its own mode, and
+// its owner where the process may give it (the tests run as root).
 TEST_F(CopyOneFileTest, ReplacesTheWholeDestinationAndKeepsTheProgramExecutable) {
   Write(path("dst"), Pattern(10000));
+  ASSERT_EQ(chmod(QFile::encodeName(path("dst")).constData(), 0604), 0);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(QFile::encodeName(path("dst")).constData(), 4321, 4321), 0);
+  }
   Write(path("src"), "short");
   ASSERT_TRUE(QFile::setPermissions(path("src"), QFile::permissions(path("src")) | QFile::ExeOwner));
   CopyOneFile(path("src"), path("new"));
@@ -63,6 +71,11 @@ TEST_F(CopyOneFileTest, ReplacesTheWholeDestinationAndKeepsTheProgramExecutable)
   struct stat st {};
   ASSERT_EQ(stat(QFile::encodeName(path("new")).constData(), &st), 0);
   EXPECT_TRUE(st.st_mode & S_IXUSR);
+  ASSERT_EQ(stat(QFile::encodeName(path("dst")).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, 4321u);
+  }
   EXPECT_TRUE(boxes_.shown().empty());
 }
 
@@ -94,24 +107,32 @@ TEST_F(CopyOneFileTest, FailuresShowTheErrorBoxAndLeaveTheDestination) {
   EXPECT_EQ(ReadFile(path("kept")), "old contents");
 }
 
-TEST_F(CopyOneFileTest, AnErrorWhileCopyingShowsTheBoxAndKeepsWhatWasWritten) {
-  // No file of this process may grow beyond 6000 bytes: the second block is stored only
-  // in part, and the rest of it cannot be written at all.
+// A copy that fails partway (no file may grow beyond 6000 bytes, as on a full disk: the
+// second block is stored only in part) shows the box and changes nothing: an installed
+// file stays byte for byte, a new name gets no file, and no temporary file is left.
+TEST_F(CopyOneFileTest, ACopyThatFailsPartwayLeavesTheOldFileOrNone) {
   Write(path("src"), Pattern(10000));
-  {
-    const testsupport::FileSizeLimit limit(6000);
-    CopyOneFile(path("src"), path("cut"));
+  Write(path("installed"), "old contents");
+  for (const QString& dest : {path("installed"), path("new")}) {
+    SCOPED_TRACE(dest.toStdString());
+    boxes_.clear();
+    {
+      const testsupport::FileSizeLimit limit(6000);
+      CopyOneFile(path("src"), dest);
+    }
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].text, CopyErrorText(path("src"), dest));
   }
-  ASSERT_EQ(boxes_.shown().size(), 1u);
-  EXPECT_EQ(boxes_.shown()[0].text, CopyErrorText(path("src"), path("cut")));
-  EXPECT_EQ(ReadFile(path("cut")), Pattern(10000).left(6000));
+  EXPECT_EQ(ReadFile(path("installed")), "old contents");
+  EXPECT_EQ(QDir(box_.root()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+            (QStringList{"installed", "src"}));
 
   // A source that opens but cannot be read: its first read fails.
   boxes_.clear();
   CopyOneFile("/proc/self/mem", path("unread"));
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text, CopyErrorText("/proc/self/mem", path("unread")));
-  EXPECT_EQ(ReadFile(path("unread")), "");
+  EXPECT_FALSE(QFile::exists(path("unread")));
 }
 
 TEST_F(CopyOneFileTest, OneFileUnderTwoNamesIsNeverEmptied) {

@@ -48,7 +48,8 @@ TEST_F(SetupProgramTest, InstallsSilentlyAndEndsWithZero) {
 }
 
 // Under a file-size limit the copy's write is refused: the program shows the copy error and
-// waits for it to be answered, where the size-limit signal would have killed it.
+// waits for it to be answered, where the size-limit signal would have killed it. The cut
+// copy never takes the file's name and its temporary file is gone.
 TEST_F(SetupProgramTest, AWriteBeyondAFileSizeLimitIsReportedNotKilled) {
   constexpr rlim_t kLimit = 100000;
   WriteMedium({{"big.dat", "Big"}});
@@ -65,16 +66,17 @@ TEST_F(SetupProgramTest, AWriteBeyondAFileSizeLimitIsReportedNotKilled) {
     setrlimit(RLIMIT_FSIZE, &limit);
   });
   Start(process, {"-silent"});
-  const QString copy = destination() + "big.dat";
+  // The copy pass makes the folder just before the copy.
   QElapsedTimer clock;
   clock.start();
-  while (QFileInfo(copy).size() < qint64(kLimit) && process.state() == QProcess::Running && clock.elapsed() < 60000) {
+  while (!QDir(destination()).exists() && process.state() == QProcess::Running && clock.elapsed() < 60000) {
     QThread::msleep(10);
   }
-  EXPECT_EQ(QFileInfo(copy).size(), qint64(kLimit));
-  // The refused write comes right after the file reached the limit.
+  EXPECT_TRUE(QDir(destination()).exists());
+  // Time for the copy of 100000 bytes, its refusal and the error box.
   EXPECT_FALSE(process.waitForFinished(1000));
   EXPECT_EQ(process.state(), QProcess::Running);
+  EXPECT_EQ(QDir(destination()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
   process.kill();
   process.waitForFinished();
 }
