@@ -4,6 +4,7 @@
 // is mirrored into a pointer variable of the owner at every move, and owners
 // mostly reach records through that variable.
 #include <cstdint>
+#include <span>
 #include <type_traits>
 
 class TDynaArray {
@@ -66,4 +67,6 @@ class TDynaArrayOf : public TDynaArray {
   T* Add() { return static_cast<T*>(TDynaArray::Add()); }
   T* Insert(std::int32_t nr) { return static_cast<T*>(TDynaArray::Insert(nr)); }
   T* current() const { return static_cast<T*>(aobj); }
+  // The records in order, read without moving the cursor.
+  std::span<const T> Records() const { return {static_cast<const T*>(poi), count}; }
 };

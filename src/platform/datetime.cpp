@@ -18,9 +18,18 @@ TDateTime EncodeDateTime(const QDate& date, const QTime& time) {
 
 TDateTime DateTimeFromQDateTime(const QDateTime& local) { return EncodeDateTime(local.date(), local.time()); }
 
-QDate DateOf(TDateTime value) { return DateEpoch().addDays(static_cast<qint64>(std::trunc(value))); }
+namespace {
+// A damaged date number (from a file): not a number, infinite, or beyond any day count.
+bool NoDate(TDateTime value) { return !(std::fabs(value) < 1e15); }
+}  // namespace
+
+QDate DateOf(TDateTime value) {
+  if (NoDate(value)) return QDate();
+  return DateEpoch().addDays(static_cast<qint64>(std::trunc(value)));
+}
 
 QTime TimeOf(TDateTime value) {
+  if (NoDate(value)) return QTime(0, 0);
   const double fraction = std::fabs(value - std::trunc(value));
   auto msecs = static_cast<int>(std::llround(fraction * kMsecsPerDay));
   if (msecs >= 86400000) msecs = 86400000 - 1;

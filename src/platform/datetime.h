@@ -15,6 +15,8 @@ QDate DateEpoch();  // 1899-12-30
 
 TDateTime EncodeDateTime(const QDate& date, const QTime& time = QTime(0, 0));
 TDateTime DateTimeFromQDateTime(const QDateTime& local);
+// A value that is no date (not a number, infinite, beyond 1e15 days) gives an invalid
+// date and midnight.
 QDate DateOf(TDateTime value);
 QTime TimeOf(TDateTime value);
 QDateTime ToQDateTime(TDateTime value);  // local time

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace platform;
 
 TEST(DateTime, EncodesDaysSinceEpochWithTimeAsFraction) {
@@ -26,6 +28,13 @@ TEST(DateTime, DecodesBothWays) {
     EXPECT_EQ(DateOf(c.value), c.date) << c.value;
     EXPECT_EQ(TimeOf(c.value), c.time) << c.value;
     EXPECT_DOUBLE_EQ(DateTimeFromQDateTime(ToQDateTime(c.value)), c.value);
+  }
+}
+
+TEST(DateTime, ADamagedDateNumberIsNoDate) {
+  for (const double value : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300}) {
+    EXPECT_FALSE(DateOf(value).isValid()) << value;
+    EXPECT_EQ(TimeOf(value), QTime(0, 0)) << value;
   }
 }
 

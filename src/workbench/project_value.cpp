@@ -1,0 +1,65 @@
+#include "workbench/project_value.h"
+
+#include <cmath>
+
+#include "pricing/expiry.h"
+#include "workbench/extended.h"
+
+namespace workbench {
+namespace {
+
+double Day(platform::TDateTime date) { return std::trunc(date); }
+
+bool Counts(const OptionPosition& p, const ChartInputs& inputs, ValueRule rule) {
+  if (p.deactivated != 0 || Day(p.purchasedate) > Day(inputs.displayDate)) return false;
+  const bool totals = rule == ValueRule::kTotals || rule == ValueRule::kTotalsOneDayOn;
+  return !totals || Day(inputs.displayDate) <= Day(p.expirydate);
+}
+
+double Time(const OptionPosition& p, const ChartInputs& inputs, ValueRule rule) {
+  switch (rule) {
+    case ValueRule::kDisplay:
+    case ValueRule::kTotals:
+      return TimeToExpiry(p.expirydate, inputs.displayDate);
+    case ValueRule::kTotalsOneDayOn:
+      return TimeToExpiry(p.expirydate, inputs.displayDate, 1);
+    case ValueRule::kFinal:
+      break;
+  }
+  return inputs.endDateTicked ? TimeToExpiry(p.expirydate, inputs.endDate) : kSmallestTime;
+}
+
+}  // namespace
+
+void ProjectValue::Count(std::span<const OptionPosition> positions, const ChartInputs& inputs, ValueRule rule,
+                         double extra) {
+  valuation_.Reset(Stored(Extended{inputs.zins} / 100));
+  for (const OptionPosition& p : positions) {
+    if (!Counts(p, inputs, rule)) continue;
+    // "+ extra" also when it is 0: it turns a volatility sum of -0 into +0.
+    const double sig = Stored((Extended{p.volatility} + inputs.volAdd + extra) / 100);
+    valuation_.Add({.iscall = p.iscall != 0,
+                    .islong = p.islong != 0,
+                    .quantity = static_cast<double>(p.quantity),
+                    .strike = p.strike,
+                    .sig = sig,
+                    .tges = Time(p, inputs, rule)});
+  }
+}
+
+ProjectCost CostAndFees(std::span<const OptionPosition> positions, double orderGeb) {
+  ProjectCost total;
+  for (const OptionPosition& p : positions) {
+    if (p.deactivated != 0) continue;
+    total.cost = Stored(total.cost + static_cast<Extended>(p.quantity) * p.price);
+    // Twice the quantity in extended precision: no 32-bit product that could wrap.
+    total.fees = Stored(total.fees + 2 * static_cast<Extended>(p.quantity) * orderGeb);
+  }
+  return total;
+}
+
+double ProfitLoss(double sum, const ProjectCost& cost, double multi) {
+  return Stored((Extended{sum} - cost.cost) * multi - cost.fees);
+}
+
+}  // namespace workbench
