@@ -81,6 +81,7 @@ TMainForm::TMainForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   CreateDialogs();
   CreateFormStorage();
   ConnectDocumentCommands();
+  ConnectChart();
   SetClientSize(647, 546);
 
   OnCreate = [this](vcl::TComponent* Sender) { FormCreate(Sender); };

@@ -19,14 +19,16 @@
 #include "vcl/form.h"
 #include "vcl/listview.h"
 #include "vcl/menus.h"
+#include "vcl/paintbox.h"
 #include "vcl/spinedit.h"
 #include "vcl/textcontrols.h"
+#include "workbench/chart_model.h"
+#include "workbench/chart_totals.h"
 #include "workbench/project_document.h"
 
 namespace vcl {
 class TBitmap;
 class TFormStorage;
-class TPaintBox;
 }  // namespace vcl
 
 // The language fields (`language`, `languagesetto`, `dontchlang`, `progpath`)
@@ -145,10 +147,21 @@ class TMainForm : public vcl::TForm, public settings::LanguageSettings, public w
 
   // Rebuilds ListView1 from roduzura (main_form_positions.cpp).
   void ListRoduzura();
-  // Redraws the chart (main_form_chart.cpp); KursEdCange serves KursEd, MultiEd and
-  // VolAddEd: the project is changed, then the chart redrawn.
+  // The chart (main_form_chart.cpp). PaintBox1Paint redraws it from the positions and
+  // the fields, and writes gewinnEd, DeltaEd and InfoLabel; while setkurs is set (a click)
+  // it first sets KursEd to the clicked column's price. KursEdCange serves KursEd,
+  // MultiEd and VolAddEd: the project is changed, then the chart redrawn.
   void PaintBox1Paint(vcl::TComponent* Sender);
+  void PaintBox1MouseDown(vcl::TComponent* Sender, vcl::TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void PaintBox1MouseMove(vcl::TComponent* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
   void KursEdCange(vcl::TComponent* Sender);
+  void AnzeigeEdChange(vcl::TComponent* Sender);
+  void DatumAnzeigeEdChange(vcl::TComponent* Sender);  // DatumAnzeigeEd and Enddate
+  void FirstBtnClick(vcl::TComponent* Sender);
+  void PreviousBtnClick(vcl::TComponent* Sender);
+  void NextBtnClick(vcl::TComponent* Sender);
+  void LastBtnClick(vcl::TComponent* Sender);
+  void ChartalsBildspeichernunter1Click(vcl::TComponent* Sender);
 
  private:
   void CreateButtonPanel();
@@ -158,10 +171,17 @@ class TMainForm : public vcl::TForm, public settings::LanguageSettings, public w
   void CreateDialogs();
   void CreateFormStorage();
   void ConnectDocumentCommands();
+  void ConnectChart();
+  std::span<const OptionPosition> ChartPositions() const;
+  workbench::ChartInputs ReadChartInputs() const;
   // The question about unsaved changes before new, open and closing: true when the
   // command may go on (no changes, saved, or the changes dropped).
   bool MayDropChanges();
   void ShowCaption();
+
+  // The chart's working storage, kept from repaint to repaint.
+  workbench::ChartModel chart_;
+  workbench::ChartTotals chartTotals_;
 };
 
 extern TMainForm* MainForm;

@@ -1,11 +1,135 @@
-// The profit-and-loss chart and the inputs that redraw it.
+// The profit-and-loss chart: its repaint with the totals under it, the mouse, the fields
+// and date buttons that redraw it, and the chart as a JPEG picture.
+#include "vcl/graphics.h"
+#include "vcl/jpeg.h"
+#include "vcl/paintbox.h"
+#include "workbench/chart_drawing.h"
+#include "workbench/display_dates.h"
 #include "workbench/main_form.h"
 
-// Redraws the chart from the window's fields; the chart's own work fills it in.
-void TMainForm::PaintBox1Paint(vcl::TComponent* /*Sender*/) {}
+void TMainForm::ConnectChart() {
+  PaintBox1->OnPaint = [this](vcl::TComponent* /*Sender*/) { PaintBox1Paint(this); };
+  PaintBox1->OnMouseDown = [this](vcl::TComponent* Sender, vcl::TMouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                                  int Y) { PaintBox1MouseDown(Sender, Button, Shift, X, Y); };
+  PaintBox1->OnMouseMove = [this](vcl::TComponent* Sender, Qt::KeyboardModifiers Shift, int X, int Y) {
+    PaintBox1MouseMove(Sender, Shift, X, Y);
+  };
+  AnzeigeEd->OnChange = [this](vcl::TComponent* Sender) { AnzeigeEdChange(Sender); };
+  DatumAnzeigeEd->OnChange = [this](vcl::TComponent* Sender) { DatumAnzeigeEdChange(Sender); };
+  Enddate->OnChange = DatumAnzeigeEd->OnChange;
+  FirstBtn->OnClick = [this](vcl::TComponent* Sender) { FirstBtnClick(Sender); };
+  PreviousBtn->OnClick = [this](vcl::TComponent* Sender) { PreviousBtnClick(Sender); };
+  NextBtn->OnClick = [this](vcl::TComponent* Sender) { NextBtnClick(Sender); };
+  LastBtn->OnClick = [this](vcl::TComponent* Sender) { LastBtnClick(Sender); };
+  ChartalsBildspeichernunter1->OnClick = [this](vcl::TComponent* Sender) { ChartalsBildspeichernunter1Click(Sender); };
+}
+
+std::span<const OptionPosition> TMainForm::ChartPositions() const {
+  if (roduzura == nullptr) return {};
+  return roduzura->Records();
+}
+
+workbench::ChartInputs TMainForm::ReadChartInputs() const {
+  workbench::ChartInputs in;
+  in.width = PaintBox1->Width();
+  in.height = PaintBox1->Height();
+  in.kurs = KursEd->Value();
+  in.displayDate = DatumAnzeigeEd->DateTime();
+  in.endDate = Enddate->DateTime();
+  in.endDateTicked = EnddateCheck->Checked();
+  in.volAdd = VolAddEd->Value();
+  in.anzeige = AnzeigeEd->Value();
+  in.multi = MultiEd->Value();
+  in.orderGeb = OrderGebEd->Value();
+  in.zins = ZinsEd->Value();
+  in.cursorx = cursorx;
+  return in;
+}
+
+void TMainForm::PaintBox1Paint(vcl::TComponent* /*Sender*/) {
+  if (bit == nullptr) return;  // before the window's creation ended
+  const std::span<const OptionPosition> positions = ChartPositions();
+  workbench::ChartInputs in = ReadChartInputs();
+  if (setkurs) {
+    // A changed text runs KursEdCange, whose repaint finds the same price and changes nothing.
+    const auto price = workbench::ClickPrice(workbench::ChartRange(positions, in.anzeige), in.width, cursorx);
+    if (price) KursEd->SetValue(static_cast<double>(*price));
+    in.kurs = KursEd->Value();
+  }
+
+  chart_.Run(positions, in);
+  workbench::DrawChart(chart_, *bit);
+  PaintBox1->Canvas().Draw(0, 0, *bit);
+  if (const std::optional<double> profit = chart_.PriceColumnProfit()) gewinnEd->SetValue(*profit);
+
+  const workbench::Sensitivities totals = chartTotals_.Compute(positions, in, chart_.Cost());
+  DeltaEd->SetValue(totals.delta);
+  InfoLabel->SetCaption(workbench::InfoLine(totals, chart_.Cost(), in.multi));
+}
+
+void TMainForm::PaintBox1MouseDown(vcl::TComponent* /*Sender*/, vcl::TMouseButton /*Button*/,
+                                   Qt::KeyboardModifiers /*Shift*/, int X, int Y) {
+  cursorx = X;
+  cursory = Y;
+  // Only this repaint sets the price, even when it fails on the way.
+  struct ClickRepaint {
+    bool& flag;
+    explicit ClickRepaint(bool& f) : flag(f) { flag = true; }
+    ~ClickRepaint() { flag = false; }
+  } click(setkurs);
+  PaintBox1Paint(this);
+}
+
+void TMainForm::PaintBox1MouseMove(vcl::TComponent* /*Sender*/, Qt::KeyboardModifiers /*Shift*/, int X, int Y) {
+  cursorx = X;
+  cursory = Y;
+  PaintBox1Paint(this);
+}
 
 // The current price, the multiplier and the volatility offset belong to the project file.
-void TMainForm::KursEdCange(vcl::TComponent* Sender) {
+void TMainForm::KursEdCange(vcl::TComponent* /*Sender*/) {
   SetChanged();
-  PaintBox1Paint(Sender);
+  PaintBox1Paint(this);
+}
+
+void TMainForm::AnzeigeEdChange(vcl::TComponent* /*Sender*/) { PaintBox1Paint(this); }
+
+void TMainForm::DatumAnzeigeEdChange(vcl::TComponent* /*Sender*/) { PaintBox1Paint(this); }
+
+// A date set by code fires no change event: each button redraws itself.
+void TMainForm::FirstBtnClick(vcl::TComponent* /*Sender*/) {
+  const std::optional<platform::TDateTime> earliest = workbench::EarliestPurchase(ChartPositions());
+  if (!earliest) return;
+  DatumAnzeigeEd->SetDateTime(*earliest);
+  PaintBox1Paint(this);
+}
+
+void TMainForm::PreviousBtnClick(vcl::TComponent* /*Sender*/) {
+  DatumAnzeigeEd->SetDateTime(DatumAnzeigeEd->DateTime() - 1);
+  PaintBox1Paint(this);
+}
+
+void TMainForm::NextBtnClick(vcl::TComponent* /*Sender*/) {
+  DatumAnzeigeEd->SetDateTime(DatumAnzeigeEd->DateTime() + 1);
+  PaintBox1Paint(this);
+}
+
+void TMainForm::LastBtnClick(vcl::TComponent* /*Sender*/) {
+  if (EnddateCheck->Checked()) {
+    DatumAnzeigeEd->SetDateTime(Enddate->DateTime());
+  } else {
+    const std::optional<platform::TDateTime> latest = workbench::LatestExpiry(ChartPositions());
+    if (!latest) return;
+    DatumAnzeigeEd->SetDateTime(*latest);
+  }
+  PaintBox1Paint(this);
+}
+
+// The chart as last drawn, cross and read-out included. The picture is encoded whole
+// before the file is replaced: a failed write shows its reason and keeps the old file.
+void TMainForm::ChartalsBildspeichernunter1Click(vcl::TComponent* /*Sender*/) {
+  if (!SaveDialog2->Execute()) return;
+  vcl::TJPEGImage jpeg;
+  jpeg.Assign(*bit);
+  jpeg.SaveToFile(SaveDialog2->FileName);
 }
