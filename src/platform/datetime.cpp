@@ -1,5 +1,6 @@
 #include "platform/datetime.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace platform {
@@ -37,6 +38,17 @@ QTime TimeOf(TDateTime value) {
 }
 
 QDateTime ToQDateTime(TDateTime value) { return QDateTime(DateOf(value), TimeOf(value)); }
+
+QString ShortDateFormat() {
+  QString format = QLocale().dateFormat(QLocale::ShortFormat);
+  if (!format.contains(QLatin1String("yyyy"))) format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+  return format;
+}
+
+QString FormatShortDate(TDateTime value) {
+  const QDate date = DateOf(value);
+  return date.isValid() ? QLocale().toString(date, ShortDateFormat()) : QString();
+}
 
 TDateTime Now() {
   if (g_pinnedNow) return *g_pinnedNow;

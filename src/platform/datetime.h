@@ -21,6 +21,13 @@ QDate DateOf(TDateTime value);
 QTime TimeOf(TDateTime value);
 QDateTime ToQDateTime(TDateTime value);  // local time
 
+// The locale's short date format with the year in four digits: how dates are shown
+// in the date pickers and in lists.
+QString ShortDateFormat();
+// The date of `value` in that format; empty for a value that names no calendar date
+// (not a number, or too far from the epoch).
+QString FormatShortDate(TDateTime value);
+
 // "Now" of both programs; a test can pin it.
 TDateTime Now();
 void SetNowForTest(std::optional<TDateTime> value);

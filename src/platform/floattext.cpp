@@ -8,20 +8,38 @@
 
 namespace platform {
 
-QString FormatFixed(double value, int decimals) {
-  if (std::isnan(value)) return QStringLiteral("NAN");
-  if (std::isinf(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-  decimals = std::clamp(decimals, 0, 18);
+namespace {
 
-  // 15 significant digits d0.d1...d14 times 10^exp.
+// The value's magnitude to 15 significant digits: the digits d0 d1 ... d14 and the
+// power of ten of d0.
+struct Significant {
+  std::string digits;
+  int exp;
+};
+
+Significant FifteenDigits(double value) {
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-  std::string digits;
+  Significant s;
   const char* p = buffer;
   for (; *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') digits.push_back(*p);
+    if (*p >= '0' && *p <= '9') s.digits.push_back(*p);
   }
-  const int exp = std::atoi(p + 1);
+  s.exp = std::atoi(p + 1);
+  return s;
+}
+
+QString NonFiniteText(double value) {
+  if (std::isnan(value)) return QStringLiteral("NAN");
+  return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+}  // namespace
+
+QString FormatFixed(double value, int decimals) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  decimals = std::clamp(decimals, 0, 18);
+  const auto [digits, exp] = FifteenDigits(value);
 
   // Digit string of the integer part and `decimals` fraction digits, then round
   // on the first dropped digit (half away from zero).
@@ -66,6 +84,37 @@ QString FormatFixed(double value, int decimals) {
   if (decimals > 0) {
     text += QLocale().decimalPoint();
     text += QString::fromLatin1(body.data() + point, decimals);
+  }
+  return text;
+}
+
+QString FormatGeneral(double value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  if (value == 0) return QStringLiteral("0");
+  auto [digits, exp] = FifteenDigits(value);
+  digits.erase(digits.find_last_not_of('0') + 1);  // the first digit is never 0
+
+  QString text = value < 0 ? QStringLiteral("-") : QString();
+  const QString point = QLocale().decimalPoint();
+  auto append = [&text](const std::string& part) { text += QString::fromLatin1(part.data(), qsizetype(part.size())); };
+  if (exp < -5 || exp >= 15) {
+    append(digits.substr(0, 1));
+    if (digits.size() > 1) {
+      text += point;
+      append(digits.substr(1));
+    }
+    text += QLatin1Char('E') + QString::number(exp);
+  } else if (exp >= 0) {
+    const auto whole = static_cast<size_t>(exp) + 1;
+    if (digits.size() < whole) digits.append(whole - digits.size(), '0');
+    append(digits.substr(0, whole));
+    if (digits.size() > whole) {
+      text += point;
+      append(digits.substr(whole));
+    }
+  } else {
+    text += QLatin1Char('0') + point + QString(-exp - 1, QLatin1Char('0'));
+    append(digits);
   }
   return text;
 }

@@ -1,26 +1,15 @@
 #include "vcl/datetimepicker.h"
 
 #include <QDateEdit>
-#include <QLocale>
 #include <QSignalBlocker>
 
 #include "vcl/application.h"
 
 namespace vcl {
-namespace {
-
-// The locale's short date format, with the year in four digits.
-QString ShortDateFormat() {
-  QString format = QLocale().dateFormat(QLocale::ShortFormat);
-  if (!format.contains("yyyy")) format.replace("yy", "yyyy");
-  return format;
-}
-
-}  // namespace
 
 TDateTimePicker::TDateTimePicker(TComponent* owner) : TWinControl(owner, new QDateEdit) {
   Edit()->setCalendarPopup(true);
-  Edit()->setDisplayFormat(ShortDateFormat());
+  Edit()->setDisplayFormat(platform::ShortDateFormat());
   Edit()->setMinimumDate(QDate(100, 1, 1));
   SetDateTime(platform::Now());
   QObject::connect(Edit(), &QDateEdit::dateChanged, [this](const QDate& date) {

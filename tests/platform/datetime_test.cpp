@@ -1,6 +1,7 @@
 #include "platform/datetime.h"
 
 #include <gtest/gtest.h>
+#include <QLocale>
 
 #include <cmath>
 
@@ -43,4 +44,16 @@ TEST(DateTime, NowCanBePinned) {
   EXPECT_EQ(Now(), 40000.5);
   SetNowForTest(std::nullopt);
   EXPECT_GT(Now(), 40000.5);
+}
+
+TEST(DateTime, ShortDateOfTheLocaleWithFourDigitYear) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(ShortDateFormat(), "dd.MM.yyyy");
+  EXPECT_EQ(FormatShortDate(45000.99), "15.03.2023");  // the time of day is not shown
+  EXPECT_EQ(FormatShortDate(-1.25), "29.12.1899");
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(FormatShortDate(45000.5), "3/15/2023");
+  // A value that names no date (as a damaged project file can hold) shows nothing.
+  for (double bad : {std::nan(""), 1e300, -HUGE_VAL}) EXPECT_EQ(FormatShortDate(bad), "") << bad;
+  QLocale::setDefault(QLocale::c());
 }

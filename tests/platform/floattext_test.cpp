@@ -45,3 +45,41 @@ TEST(FloatText, UsesTheLocaleDecimalSeparatorBothWays) {
   EXPECT_EQ(ParseFloat("-3e2"), -300.0);
   for (const char* bad : {"", "-", "abc", "1.2.3", "NAN", "INF"}) EXPECT_FALSE(ParseFloat(bad)) << bad;
 }
+
+TEST(FloatText, GeneralTextIsTheShortestOfFifteenDigits) {
+  QLocale::setDefault(QLocale::c());
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {90, "90"},
+      {-2.25, "-2.25"},
+      {0.1 + 0.2, "0.3"},  // 0.30000000000000004 to 15 digits
+      {25.37, "25.37"},
+      {3.6999999999999997, "3.7"},
+      {1234567.125, "1234567.125"},
+      {99999999999.0, "99999999999"},
+      {0.0001, "0.0001"},
+      {0.00001, "0.00001"},  // the smallest magnitude in fixed notation
+      {0.0000123, "0.0000123"},
+      {0.0000099999, "9.9999E-6"},
+      {1e-8, "1E-8"},
+      {-1.5e-300, "-1.5E-300"},
+      {999999999999999.0, "999999999999999"},  // the largest whole number in fixed notation
+      {1e15, "1E15"},
+      {9999999999999999.0, "1E16"},  // rounded to 15 digits first
+      {1.5e20, "1.5E20"},
+      {123456789.123456789, "123456789.123457"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.value), c.text) << c.value;
+  EXPECT_EQ(FormatGeneral(std::numeric_limits<double>::quiet_NaN()), "NAN");
+  EXPECT_EQ(FormatGeneral(std::numeric_limits<double>::infinity()), "INF");
+
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(FormatGeneral(-1234.5), "-1234,5");
+  EXPECT_EQ(FormatGeneral(0.0000123), "0,0000123");
+  EXPECT_EQ(FormatGeneral(2.5e-7), "2,5E-7");
+  QLocale::setDefault(QLocale::c());
+}

@@ -1,0 +1,32 @@
+#include "workbench/option_math.h"
+
+#include "pricing/blackscholes.h"
+#include "pricing/expiry.h"
+#include "pricing/implied_volatility.h"
+
+namespace workbench {
+namespace {
+
+double YearsToExpiry(const OptionInputs& in) { return TimeToExpiry(in.expirydate, in.purchasedate); }
+
+}  // namespace
+
+double OptionPriceOf(const OptionInputs& in) {
+  const double value =
+      optionspreis(in.iscall, in.underlying, in.ratePercent / 100, in.volatility / 100, YearsToExpiry(in), in.strike);
+  return in.isshort ? -value : value;
+}
+
+double GridVolatilityOf(const OptionInputs& in) {
+  return ImpliedVolatility(in.iscall, in.isshort, in.underlying, in.ratePercent / 100, YearsToExpiry(in), in.strike,
+                           in.price) *
+         100;
+}
+
+int PriceSignMessage(bool isshort, double price) {
+  if (isshort && price > 0) return 8;
+  if (!isshort && price < 0) return 9;
+  return 0;
+}
+
+}  // namespace workbench
