@@ -23,8 +23,8 @@ QRgb At(const vcl::TBitmap& bit, int x, int y) { return bit.Image().pixel(x, y) 
 // loss below about 104, a gain above; the final curve flat at both ends.
 class ChartDrawingTest : public ::testing::Test {
  protected:
-  std::vector<OptionPosition> positions = Positions({{.strike = 100, .underlying = 95, .price = 6},
-                                                     {.buy = false, .strike = 110, .underlying = 95, .price = -2}});
+  std::vector<OptionPosition> positions = Positions(
+      {{.strike = 100, .underlying = 95, .price = 6}, {.buy = false, .strike = 110, .underlying = 95, .price = -2}});
   workbench::ChartInputs in = Inputs(90, 120);
   workbench::ChartModel model;
   vcl::TBitmap bit;

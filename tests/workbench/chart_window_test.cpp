@@ -242,7 +242,8 @@ JpegHeader ReadJpegHeader(const QString& path) {
   jpeg_error_mgr error;
   info.err = jpeg_std_error(&error);
   jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
+               static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
   h.width = static_cast<int>(info.image_width);
   h.height = static_cast<int>(info.image_height);
