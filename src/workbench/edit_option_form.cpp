@@ -1,7 +1,10 @@
 #include "workbench/edit_option_form.h"
 
+#include "platform/messagebox.h"
+#include "translation/message_table.h"
 #include "vcl/make_component.h"
 #include "vcl/window_building.h"
+#include "workbench/main_form.h"
 
 TEditOptionForm* EditOptionForm = nullptr;
 
@@ -75,8 +78,115 @@ TEditOptionForm::TEditOptionForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   BitBtn1->SetGlyph(vcl::StockGlyph(QStyle::SP_DialogOkButton));
   BitBtn1->SetDefault(true);
   BitBtn1->SetBounds((428 - 90) / 2, 375 - 50 + 10, 90, 30);
+
+  ConnectHandlers();
+}
+
+void TEditOptionForm::ConnectHandlers() {
+  auto on = [this](void (TEditOptionForm::*handler)(vcl::TComponent*)) {
+    return [this, handler](vcl::TComponent* Sender) { (this->*handler)(Sender); };
+  };
+  AnzahlEd->OnChange = on(&TEditOptionForm::AnzahlEdChange);
+  StrikeEd->OnChange = on(&TEditOptionForm::StrikeEdChange);
+  KursEd->OnChange = on(&TEditOptionForm::KursEdChange);
+  OptionPriceEd->OnChange = on(&TEditOptionForm::OptionPriceEdChange);
+  VolEd->OnChange = on(&TEditOptionForm::VolEdChange);
+  KaufDatumEd->OnChange = on(&TEditOptionForm::KaufDatumEdChange);
+  VerfallsDatumEd->OnChange = on(&TEditOptionForm::VerfallsDatumEdChange);
+  CallCheck->OnClick = on(&TEditOptionForm::CallCheckClick);
+  PutCheck->OnClick = on(&TEditOptionForm::PutCheckClick);
+  LongCheck->OnClick = on(&TEditOptionForm::LongCheckClick);
+  ShortCheck->OnClick = on(&TEditOptionForm::ShortCheckClick);
+  BitBtn1->OnClick = on(&TEditOptionForm::BitBtn1Click);
 }
 
 TEditOptionForm::~TEditOptionForm() {
   if (EditOptionForm == this) EditOptionForm = nullptr;
+}
+
+workbench::OptionInputs TEditOptionForm::Inputs() const {
+  if (MainForm == nullptr) throw vcl::Exception("The risk-free rate has no window to come from");
+  workbench::OptionInputs in;
+  in.iscall = CallCheck->Checked();
+  in.isshort = ShortCheck->Checked();
+  in.underlying = KursEd->Value();
+  in.ratePercent = MainForm->ZinsEd->Value();
+  in.strike = StrikeEd->Value();
+  in.purchasedate = KaufDatumEd->DateTime();
+  in.expirydate = VerfallsDatumEd->DateTime();
+  in.price = OptionPriceEd->Value();
+  in.volatility = VolEd->Value();
+  return in;
+}
+
+void TEditOptionForm::Recompute(const std::function<void()>& write) {
+  inch = true;
+  try {
+    write();
+  } catch (...) {
+    // The fields keep what was written before; the user goes on typing.
+  }
+  inch = false;
+}
+
+void TEditOptionForm::berechnepreis() {
+  Recompute([this] { OptionPriceEd->SetValue(workbench::OptionPriceOf(Inputs())); });
+}
+
+void TEditOptionForm::berechnevola() {
+  Recompute([this] { VolEd->SetValue(workbench::GridVolatilityOf(Inputs())); });
+}
+
+void TEditOptionForm::AnzahlEdChange(vcl::TComponent* /*Sender*/) {
+  if (!inch) berechnevola();
+}
+void TEditOptionForm::StrikeEdChange(vcl::TComponent* /*Sender*/) {
+  if (!inch) berechnevola();
+}
+void TEditOptionForm::KursEdChange(vcl::TComponent* /*Sender*/) {
+  if (!inch) berechnevola();
+}
+void TEditOptionForm::OptionPriceEdChange(vcl::TComponent* /*Sender*/) {
+  if (!inch) berechnevola();
+}
+void TEditOptionForm::KaufDatumEdChange(vcl::TComponent* /*Sender*/) {
+  if (!inch) berechnevola();
+}
+void TEditOptionForm::VerfallsDatumEdChange(vcl::TComponent* /*Sender*/) {
+  if (!inch) berechnevola();
+}
+void TEditOptionForm::CallCheckClick(vcl::TComponent* /*Sender*/) {
+  if (!inch) berechnevola();
+}
+void TEditOptionForm::PutCheckClick(vcl::TComponent* /*Sender*/) {
+  if (!inch) berechnevola();
+}
+
+void TEditOptionForm::VolEdChange(vcl::TComponent* /*Sender*/) {
+  if (!inch) berechnepreis();
+}
+
+// The sign flips are written with the guard clear: the price's own change event
+// runs a search first, then this one; both find the same volatility.
+void TEditOptionForm::LongCheckClick(vcl::TComponent* /*Sender*/) {
+  if (inch) return;
+  const double price = OptionPriceEd->Value();
+  if (price < 0) OptionPriceEd->SetValue(-price);
+  berechnevola();
+}
+
+void TEditOptionForm::ShortCheckClick(vcl::TComponent* /*Sender*/) {
+  if (inch) return;
+  const double price = OptionPriceEd->Value();
+  if (price > 0) OptionPriceEd->SetValue(-price);
+  berechnevola();
+}
+
+void TEditOptionForm::BitBtn1Click(vcl::TComponent* /*Sender*/) {
+  const int message = workbench::PriceSignMessage(ShortCheck->Checked(), OptionPriceEd->Value());
+  if (message != 0) {
+    platform::MessageBox(translation::GetMessageText(message), QString(), platform::MB_OK | platform::MB_ICONERROR);
+    return;
+  }
+  SetModalResult(vcl::mrOk);
 }

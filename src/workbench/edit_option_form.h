@@ -1,5 +1,9 @@
 #pragma once
-// The option dialog: one option position, entered or changed by the user.
+// The option dialog: one option position, entered or changed by the user. While
+// the user types it keeps price and implied volatility consistent: an edit of the
+// volatility recomputes the price, an edit of any other input the volatility.
+#include <functional>
+
 #include "vcl/buttons.h"
 #include "vcl/checks.h"
 #include "vcl/containers.h"
@@ -7,6 +11,7 @@
 #include "vcl/form.h"
 #include "vcl/spinedit.h"
 #include "vcl/textcontrols.h"
+#include "workbench/option_math.h"
 
 class TEditOptionForm : public vcl::TForm {
  public:
@@ -39,7 +44,36 @@ class TEditOptionForm : public vcl::TForm {
   vcl::TBevel* Bevel1;
   vcl::TBitBtn* BitBtn1;  // "OK"
 
-  bool inch = false;  // set while a computation writes the fields
+  // Set while a computation runs (and while a position is loaded into the fields):
+  // every handler but BitBtn1Click then returns at once, so the computations' own
+  // writes start nothing.
+  bool inch = false;
+
+  // OptionPriceEd from the volatility; VolEd from the price. Each reads the fields
+  // (and the main window's rate) afresh; an error inside is dropped.
+  void berechnepreis();
+  void berechnevola();
+
+  void AnzahlEdChange(vcl::TComponent* Sender);
+  void StrikeEdChange(vcl::TComponent* Sender);
+  void KursEdChange(vcl::TComponent* Sender);
+  void OptionPriceEdChange(vcl::TComponent* Sender);
+  void VolEdChange(vcl::TComponent* Sender);
+  void KaufDatumEdChange(vcl::TComponent* Sender);
+  void VerfallsDatumEdChange(vcl::TComponent* Sender);
+  void CallCheckClick(vcl::TComponent* Sender);
+  void PutCheckClick(vcl::TComponent* Sender);
+  void LongCheckClick(vcl::TComponent* Sender);
+  void ShortCheckClick(vcl::TComponent* Sender);
+  // OK: refuses a price whose sign contradicts the action (messages 8 and 9), else
+  // ends the dialog with mrOk, the only way it does.
+  void BitBtn1Click(vcl::TComponent* Sender);
+
+ private:
+  void ConnectHandlers();
+  workbench::OptionInputs Inputs() const;
+  // Runs `write` with inch set, drops an error it raises, and clears inch.
+  void Recompute(const std::function<void()>& write);
 };
 
 extern TEditOptionForm* EditOptionForm;
