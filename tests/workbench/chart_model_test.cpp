@@ -9,9 +9,11 @@
 #include <limits>
 #include <vector>
 
+#include "allocation_count.h"
 #include "chart_positions.h"
 #include "platform/floattext.h"
 #include "pricing/blackscholes.h"
+#include "workbench/chart_totals.h"
 
 namespace workbenchtest {
 namespace {
@@ -211,6 +213,25 @@ TEST(ChartModel, AChartNarrowerThanTwoColumnsRunsNoPass) {
     EXPECT_EQ(model.Cost().fees, 0);
     EXPECT_EQ(model.Scale().Ticks().size(), static_cast<std::size_t>(width));
   }
+}
+
+TEST(ChartModel, AMouseMoveAllocatesNothing) {
+  auto in = Inputs(1920, 600);
+  const auto positions = Spread();
+  ChartModel model;
+  workbench::ChartTotals totals;
+  const std::size_t start = AllocationCount();
+  model.Run(positions, in);
+  totals.Compute(positions, in, model.Cost());
+  const std::size_t before = AllocationCount();
+  EXPECT_GT(before, start);  // the first run takes its storage
+  for (const int x : {5, 900, 1919}) {
+    in.cursorx = x;
+    model.Run(positions, in);
+    totals.Compute(positions, in, model.Cost());
+  }
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_EQ(model.CursorColumn(), 1919);
 }
 
 TEST(ChartModel, CrossedEndsAndDamagedValuesDrawWhatTheyGive) {
