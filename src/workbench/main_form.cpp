@@ -82,6 +82,7 @@ TMainForm::TMainForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   CreateFormStorage();
   ConnectDocumentCommands();
   ConnectChart();
+  ConnectPositionCommands();
   SetClientSize(647, 546);
 
   OnCreate = [this](vcl::TComponent* Sender) { FormCreate(Sender); };

@@ -9,6 +9,7 @@
 //   main_form_positions.cpp the position list and the commands on positions
 //   main_form_chart.cpp     the chart and the inputs that redraw it
 #include <QStringList>
+#include <optional>
 
 #include "settings/language_settings.h"
 #include "vcl/buttons.h"
@@ -145,8 +146,15 @@ class TMainForm : public vcl::TForm, public settings::LanguageSettings, public w
   void SetChanged();
   void SetUnChanged();
 
-  // Rebuilds ListView1 from roduzura (main_form_positions.cpp).
+  // The position list and the commands on positions (main_form_positions.cpp).
+  // ListRoduzura rebuilds ListView1 from roduzura, one row per record, and selects
+  // the row number selected before (the first row when none was).
   void ListRoduzura();
+  void AddOptionBtnClick(vcl::TComponent* Sender);
+  void EditBtnClick(vcl::TComponent* Sender);
+  void ListView1DblClick(vcl::TComponent* Sender);
+  void DuplizierenBtnClick(vcl::TComponent* Sender);
+  void DelBtnClick(vcl::TComponent* Sender);
   // The chart (main_form_chart.cpp). PaintBox1Paint redraws it from the positions and
   // the fields, and writes gewinnEd, DeltaEd and InfoLabel; while setkurs is set (a click)
   // it first sets KursEd to the clicked column's price. KursEdCange serves KursEd,
@@ -174,6 +182,9 @@ class TMainForm : public vcl::TForm, public settings::LanguageSettings, public w
   void ConnectChart();
   std::span<const OptionPosition> ChartPositions() const;
   workbench::ChartInputs ReadChartInputs() const;
+  void ConnectPositionCommands();
+  // The selected row's index; message 26 and nothing when no row is selected.
+  std::optional<int> SelectedPosition();
   // The question about unsaved changes before new, open and closing: true when the
   // command may go on (no changes, saved, or the changes dropped).
   bool MayDropChanges();
