@@ -2,8 +2,8 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace platform {
@@ -18,14 +18,16 @@ struct Significant {
 };
 
 Significant FifteenDigits(double value) {
+  // As printf's "%.14e" writes it (correctly rounded), without its locale and format parsing.
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+  const std::to_chars_result r =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
   Significant s;
   const char* p = buffer;
   for (; *p != 'e'; ++p) {
     if (*p >= '0' && *p <= '9') s.digits.push_back(*p);
   }
-  s.exp = std::atoi(p + 1);
+  std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, r.ptr, s.exp);
   return s;
 }
 

@@ -61,9 +61,9 @@ void TListView::SetColumnCaption(int index, const QString& caption) {
 void TListView::Clear() { List()->clear(); }
 
 void TListView::AddItem(const QString& caption, const QStringList& subItems) {
-  auto* item = new QTreeWidgetItem(List());
-  item->setText(0, caption);
-  for (int i = 0; i < subItems.size(); ++i) item->setText(i + 1, subItems[i]);
+  // Filled before it joins the list: one insertion, no change notice per text.
+  auto* item = new QTreeWidgetItem(QStringList{caption} + subItems);
+  List()->addTopLevelItem(item);
 }
 
 int TListView::ItemCount() const { return List()->topLevelItemCount(); }
