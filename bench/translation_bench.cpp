@@ -1,10 +1,15 @@
-// Dictionary figures: loading a 100000-row file of 30 columns, 1,000,000 lookups of
-// texts the dictionary holds, and saving 2000 rows. Files go to the sandbox's
-// settings folder.
+// Dictionary figures: loading a 100000-row file of 30 columns, loading files of one
+// column and a million or two empty rows (4 and 8 MB), loading 100000 keys of one bucket
+// shuffled and in the order that defeats a middle-pivot quicksort, 1,000,000 lookups of
+// texts the dictionary holds, and saving 2000 rows. Files go to the sandbox's settings
+// folder. Run one load at a time under /usr/bin/time -v for its peak memory.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <QFile>
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <vector>
 
 #include "byte_encoder.h"
@@ -42,6 +47,46 @@ void WriteDictionary(int rows) {
   file.write(out);
 }
 
+void WriteFile(const QByteArray& bytes) {
+  QFile file(translation::SettingsFolder(true) + translation::kDictionaryFile);
+  file.open(QIODevice::WriteOnly);
+  file.write(bytes);
+}
+
+// Key values 0..n-1 in the order in which a middle-pivot Hoare quicksort finds the
+// largest key of its range in the middle at every pass, so each pass sets only that
+// one key aside: built by running those passes backwards over positions.
+std::vector<int> AgainstMiddlePivot(int n) {
+  std::vector<int> at(static_cast<std::size_t>(n));  // position -> the key that starts there
+  std::iota(at.begin(), at.end(), 0);
+  std::vector<int> value(static_cast<std::size_t>(n));
+  for (int k = n - 1; k >= 0; --k) {
+    const auto middle = static_cast<std::size_t>(k / 2);
+    value[static_cast<std::size_t>(at[middle])] = k;
+    std::swap(at[middle], at[static_cast<std::size_t>(k)]);
+  }
+  return value;
+}
+
+// One column: `keys` keys of bucket 'A' in the given order of their values.
+QByteArray OneBucket(const std::vector<int>& order) {
+  QByteArray out = testsupport::Int32Bytes(1) + testsupport::Int32Bytes(static_cast<qint32>(order.size()));
+  for (const int v : order) out += testsupport::WideStringBytes(QStringLiteral("A%1").arg(v, 7, 10, QChar('0')));
+  return out;
+}
+
+void Load(benchmark::State& state, std::int64_t rows) {
+  for (auto _ : state) {
+    translation::LoadDictionary();
+    benchmark::DoNotOptimize(translation::Dictionary->count);
+    state.PauseTiming();
+    if (translation::Dictionary->count != static_cast<std::uint32_t>(rows)) state.SkipWithError("rows missing");
+    translation::FreeDictionary();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+
 void LoadFresh(int rows) {
   Owner();
   WriteDictionary(rows);
@@ -63,6 +108,26 @@ static void BM_LoadDictionary100000x30(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_LoadDictionary100000x30)->Unit(benchmark::kMillisecond);
+
+// One column, every row an empty text: 4 bytes a row in the file.
+static void BM_LoadEmptyRows(benchmark::State& state) {
+  Owner();
+  const auto rows = static_cast<qint32>(state.range(0));
+  WriteFile(testsupport::Int32Bytes(1) + testsupport::Int32Bytes(rows) + QByteArray(qsizetype(rows) * 4, '\0'));
+  Load(state, rows);
+}
+BENCHMARK(BM_LoadEmptyRows)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 100000 keys of one bucket (2 MB): range(0) 0 shuffled, 1 against the middle pivot.
+static void BM_LoadKeyOrder(benchmark::State& state) {
+  Owner();
+  constexpr int kKeys = 100000;
+  std::vector<int> order = AgainstMiddlePivot(kKeys);
+  if (state.range(0) == 0) std::shuffle(order.begin(), order.end(), std::mt19937(17));
+  WriteFile(OneBucket(order));
+  Load(state, kKeys);
+}
+BENCHMARK(BM_LoadKeyOrder)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 1,000,000 lookups of texts the dictionary holds, cycling through all rows.
 static void BM_Lookup1000000(benchmark::State& state) {

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   g_owner.language = static_cast<std::int32_t>(size % translation::kColumns);
 
   translation::CreateDictionary();
-  translation::ParseDictionaryBytes(QByteArrayView(data, static_cast<qsizetype>(size)));
+  translation::ReadDictionaryBytes(QByteArrayView(data, static_cast<qsizetype>(size)));
   translation::IndexDictionary();
   const std::uint32_t rows = translation::Dictionary->count;
   for (const QString& key : FindableKeys()) {

@@ -6,21 +6,12 @@
 #include <cstring>
 
 #include "common/errors.h"
+#include "common/out_of_memory.h"
 #include "platform/memory.h"
-#include "platform/messagebox.h"
 
 namespace {
 
 constexpr std::uint64_t kMaxBlock = 0xFFFFFFFFull;
-
-// Shows the fixed English allocation failure box; `tail` follows the size text.
-void ShowAllocationError(int kind, std::uint64_t bytes, const QString& tail = {}) {
-  const QString text = QStringLiteral("Error %1 while trying to allocate %2 bytes of RAM. Not enough memory.%3")
-                           .arg(kind)
-                           .arg(bytes)
-                           .arg(tail);
-  platform::MessageBox(text, QString(), platform::MB_OK | platform::MB_ICONERROR);
-}
 
 }  // namespace
 
@@ -79,11 +70,11 @@ bool TDynaArray::AllocMoreMem() {
   }
   if (block == nullptr) {
     if (first) {
-      ShowAllocationError(1, wanted);
+      common::ShowAllocationError(1, wanted);
     } else {
-      ShowAllocationError(2, wanted, QString::number(platform::LastError()));
+      common::ShowAllocationError(2, wanted, QString::number(platform::LastError()));
     }
-    throw EOutOfMemory("Out of memory: a block of " + std::to_string(wanted) + " bytes could not be allocated");
+    throw EOutOfMemory("Out of memory: a block of " + std::to_string(wanted) + " bytes could not be allocated", wanted);
   }
   poi = block;
   amemsize = static_cast<std::uint32_t>(wanted);
@@ -102,7 +93,7 @@ void TDynaArray::AllocLessMem() {
   void* block = platform::ResizeZeroBlock(poi, amemsize, static_cast<std::uint32_t>(wanted));
   if (block == nullptr) {
     // The larger block stays in use; the records still fit in it.
-    ShowAllocationError(3, wanted);
+    common::ShowAllocationError(3, wanted);
     return;
   }
   poi = block;

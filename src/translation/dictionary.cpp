@@ -1,8 +1,10 @@
 #include "translation/dictionary.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/errors.h"
 #include "settings/program_dir.h"
 #include "translation/dictionary_file.h"
 #include "translation/wide_buffer.h"
@@ -18,18 +20,22 @@ namespace {
 
 const settings::LanguageSettings* g_owner = nullptr;
 
+// The 256 bucket containers themselves: making them takes no memory from the heap, so
+// an index can always be begun, even when a read has just used up all there was.
+std::array<std::optional<TDynaArrayOf<BucketEntry>>, kBucketCount> g_bucketStorage;
+
 std::u16string_view KeyAt(int b, std::int32_t index) {
   return WideText(Buckets[static_cast<std::size_t>(b)]->items(static_cast<std::uint32_t>(index))->key);
 }
 
 // Releases every index entry with its key copy, and the buckets themselves.
 void FreeIndex() {
-  for (auto& bucket : Buckets) {
-    if (bucket == nullptr) continue;
-    bucket->First();
-    while (bucket->WhileNext()) FreeWideBuffer(CurrentBucketEntry->key);
-    delete bucket;
-    bucket = nullptr;
+  for (std::size_t b = 0; b < kBucketCount; ++b) {
+    if (Buckets[b] == nullptr) continue;
+    Buckets[b]->First();
+    while (Buckets[b]->WhileNext()) FreeWideBuffer(CurrentBucketEntry->key);
+    Buckets[b] = nullptr;
+    g_bucketStorage[b].reset();
   }
   CurrentBucketEntry = nullptr;
 }
@@ -51,25 +57,44 @@ void CreateDictionary() {
 
 void IndexDictionary() {
   FreeIndex();
-  for (auto& bucket : Buckets) bucket = new TDynaArrayOf<BucketEntry>(&CurrentBucketEntry);
-  Dictionary->First();
-  while (Dictionary->WhileNext()) {
-    const std::u16string_view source = WideText(CurrentEntry->columns[0]);
-    if (source.empty()) continue;  // such a row is never found
-    Buckets[source.front() & 0xFF]->Add();
-    CurrentBucketEntry->row = Dictionary->aobjnr - 1;
-    CopyToWideBuffer(&CurrentBucketEntry->key, source);  // blanks included
-  }
-  for (int b = 0; b < kBucketCount; ++b) {
-    const std::uint32_t count = Buckets[static_cast<std::size_t>(b)]->count;
-    if (count >= 1) SortBucket(b, 0, static_cast<std::int32_t>(count - 1));
+  for (std::size_t b = 0; b < kBucketCount; ++b) Buckets[b] = &g_bucketStorage[b].emplace(&CurrentBucketEntry);
+  try {
+    Dictionary->First();
+    while (Dictionary->WhileNext()) {
+      const std::u16string_view source = WideText(CurrentEntry->columns[0]);
+      if (source.empty()) continue;  // such a row is never found
+      TDynaArrayOf<BucketEntry>& bucket = *Buckets[source.front() & 0xFF];
+      bucket.Add();
+      CurrentBucketEntry->row = Dictionary->aobjnr - 1;
+      try {
+        CopyToWideBuffer(&CurrentBucketEntry->key, source);  // blanks included
+      } catch (...) {
+        bucket.Delete(static_cast<std::int32_t>(bucket.count - 1));  // no entry without its key
+        throw;
+      }
+    }
+    for (int b = 0; b < kBucketCount; ++b) {
+      const std::uint32_t count = Buckets[static_cast<std::size_t>(b)]->count;
+      if (count >= 1) SortBucket(b, 0, static_cast<std::int32_t>(count - 1));
+    }
+  } catch (...) {
+    // Out of memory (the only way here): rows the index misses would be added again by
+    // the lookup, so such a dictionary must not be written over the file.
+    HoldDictionaryWrites();
+    throw;
   }
 }
 
 void LoadDictionary() {
   CreateDictionary();
   ReadDictionaryFile();
-  IndexDictionary();
+  try {
+    IndexDictionary();
+  } catch (const EOutOfMemory&) {
+    // Its box was shown; the program goes on with the index it has.
+  } catch (const std::bad_alloc&) {
+    // Not even the box found memory; the same.
+  }
 }
 
 // Hoare's quicksort with the middle entry's key as pivot. It is not stable, and the
@@ -103,6 +128,7 @@ void SortBucket(int b, std::int32_t lo, std::int32_t hi) {
 }
 
 void FreeDictionary() {
+  ResetDictionaryFileState();
   FreeIndex();
   if (Dictionary != nullptr) {
     Dictionary->First();

@@ -2,7 +2,10 @@
 
 namespace testsupport {
 
-ScriptedMessageBoxes::ScriptedMessageBoxes() { platform::SetMessageBoxService(this); }
+ScriptedMessageBoxes::ScriptedMessageBoxes() {
+  shown_.reserve(16);  // a box of memory that ran out is recorded without asking for more
+  platform::SetMessageBoxService(this);
+}
 ScriptedMessageBoxes::~ScriptedMessageBoxes() { platform::SetMessageBoxService(nullptr); }
 
 int ScriptedMessageBoxes::Show(const QString& text, const QString& caption, unsigned flags) {

@@ -37,11 +37,15 @@ void InstallFilter(std::initializer_list<long> syscalls, SyscallFault fault) {
 }  // namespace
 
 int RunWithSyscallFault(std::initializer_list<long> syscalls, SyscallFault fault, const std::function<int()>& body) {
-  const pid_t child = fork();
-  if (child == 0) {
+  return RunInChild([&] {
     InstallFilter(syscalls, fault);
-    _exit(body());
-  }
+    return body();
+  });
+}
+
+int RunInChild(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) _exit(body());
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

@@ -16,4 +16,8 @@ enum class SyscallFault {
 // (__NR_...) and returns the child's wait status; the body's result is its exit code.
 int RunWithSyscallFault(std::initializer_list<long> syscalls, SyscallFault fault, const std::function<int()>& body);
 
+// Runs `body` in a forked child as it is, for limits (setrlimit) that must not reach
+// the test itself; returns the child's wait status.
+int RunInChild(const std::function<int()>& body);
+
 }  // namespace testsupport

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +11,7 @@
 #include "file_size_limit.h"
 #include "platform/memory.h"
 #include "settings/program_dir.h"
+#include "syscall_fault.h"
 #include "translation/dictionary.h"
 #include "translation/dictionary_file.h"
 #include "translation/translate_text.h"
@@ -130,25 +134,127 @@ TEST_F(DictionaryFileTest, DamagedRowsAreFoundAndTheNextSaveReplacesTheFile) {
   ASSERT_EQ(file.rows.size(), 3u);  // Kauf, the broken Verkauf row, Neu
   EXPECT_EQ(file.rows[1][0], "Verkauf");
   EXPECT_EQ(file.rows[2][0], "Neu");
+  // The damaged file was kept beside it before that first write, for a rescue by hand;
+  // a later damaged file gets a name of its own.
+  const auto read = [](const QString& path) {
+    QFile kept(path);
+    return kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray("<none>");
+  };
+  EXPECT_EQ(read(DictionaryPath() + ".damaged"), damaged);
+  FreeDictionary();
+  const QByteArray other = damaged + Int32(-1);
+  Load(other);
+  TranslateText("Neu");
+  TranslateText("Neuer");
+  EXPECT_EQ(read(DictionaryPath() + ".damaged"), damaged);
+  EXPECT_EQ(read(DictionaryPath() + ".damaged-2"), other);
+  EXPECT_EQ(QDir(QFileInfo(DictionaryPath()).absolutePath()).entryList(QDir::Files).size(), 3);
 }
 
-TEST_F(DictionaryFileTest, MemoryThatCannotBeHadEndsTheReadLikeDamage) {
+TEST_F(DictionaryFileTest, MemoryThatCannotBeHadEndsTheReadWithTheOutOfMemoryBox) {
   WriteFile(DictionaryBytes(30, {{"Kauf", "Buy"}}));
+  const QByteArray before = FileBytes();
   platform::FailNextAllocations(1);  // the dictionary's first block
   LoadDictionary();
-  ASSERT_EQ(boxes.shown().size(), 2u);
-  EXPECT_TRUE(boxes.shown()[0].text.startsWith("Error 1 while trying to allocate"));
-  EXPECT_EQ(boxes.shown()[1].text, kDictionaryDamaged);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_TRUE(boxes.shown()[0].text.startsWith("Error 1 while trying to allocate 24000000 bytes"));
   EXPECT_EQ(Dictionary->count, 0u);
+  EXPECT_EQ(TranslateText("Neu"), "Neu");
+  SaveDictionary();
+  EXPECT_EQ(FileBytes(), before);  // never the part that was read
   FreeDictionary();
+  boxes.clear();
 
   CreateDictionary();
   Dictionary->Add();  // the block is there: the next allocation is the first text buffer
   platform::FailNextAllocations(1);
-  EXPECT_FALSE(ParseDictionaryBytes(DictionaryBytes(30, {{"Kauf", "Buy"}})));
+  std::uint64_t unreported = 0;
+  EXPECT_EQ(ReadDictionaryBytes(DictionaryBytes(30, {{"Kauf", "Buy"}}), &unreported), DictionaryRead::OutOfMemory);
+  EXPECT_EQ(unreported, 10u);  // "Kauf" and its zero: the file reader shows that box once the bytes are gone
   EXPECT_EQ(Dictionary->count, 2u);
   EXPECT_TRUE(Column(1, 0).isEmpty());
   for (int k = 0; k < 30; ++k) EXPECT_NE(RowAddress(1)->columns[k], nullptr) << k;  // empty buffers, not none
+}
+
+// The process's address space now, in bytes.
+std::uint64_t AddressSpaceInUse() {
+  QFile statm("/proc/self/statm");
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  return statm.readAll().split(' ').value(0).toULongLong() * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Found under a memory limit: the read stopped part-way, the box said the whole file was
+// damaged, and the first new text wrote the partial dictionary over it (100000 rows cut to
+// 108). Running out of memory is no damage: it says so, the run goes on with the rows it
+// has, and the file is not written over in this run.
+TEST_F(DictionaryFileTest, MemoryRunningOutWhileReadingIsNoDamageAndTheFileIsNotWrittenOver) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory does not fit under an address-space limit";
+#endif
+  constexpr int kRows = 20000;
+  Rows rows;
+  for (int r = 0; r < kRows; ++r) {
+    rows.emplace_back();
+    for (int k = 0; k < 30; ++k) rows.back().push_back(QString("z%1s%2").arg(r).arg(k));
+  }
+  WriteFile(DictionaryBytes(30, rows));
+  const QByteArray before = FileBytes();
+  enum Outcome { kDamageBox = 1, kNoMemoryBox = 2, kReadWhole = 4, kEscaped = 8 };
+  const int status = testsupport::RunInChild([&] {
+    // Room for the file, the dictionary's first block (100000 rows) and part of its texts.
+    const std::uint64_t texts = std::uint64_t(kRows) * 30 * 32;
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    const rlimit saved = limit;
+    limit.rlim_cur = AddressSpaceInUse() + std::uint64_t(before.size()) + 100000 * sizeof(DictionaryEntry) + texts / 4;
+    setrlimit(RLIMIT_AS, &limit);
+    int outcome = 0;
+    try {
+      LoadDictionary();
+    } catch (...) {
+      outcome |= kEscaped;
+    }
+    setrlimit(RLIMIT_AS, &saved);
+    for (const auto& shown : boxes.shown()) {
+      if (shown.text == kDictionaryDamaged) outcome |= kDamageBox;
+    }
+    if (boxes.shown().empty() || !boxes.shown()[0].text.contains("Not enough memory.")) outcome |= kNoMemoryBox;
+    if (Dictionary->count == kRows) outcome |= kReadWhole;
+    try {
+      TranslateText("Neu");
+      SaveDictionary();
+    } catch (...) {
+      outcome |= kEscaped;
+    }
+    return outcome;
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(FileBytes(), before);
+}
+
+// Memory follows the file: a 4 MB file of a million one-column rows of empty texts took
+// 1.2 GB (a buffer for every empty text, and 30 a row). Now it fits in its rows' block.
+TEST_F(DictionaryFileTest, EmptyTextsTakeNoMemoryOfTheirOwn) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory does not fit under an address-space limit";
+#endif
+  constexpr qint32 kRows = 1000000;
+  WriteFile(Int32(1) + Int32(kRows) + QByteArray(qsizetype(kRows) * 4, '\0'));
+  const int status = testsupport::RunInChild([&] {
+    // The file, the block of a million rows (twice, for its last growth) and some room.
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = AddressSpaceInUse() + 4 * kRows + 2 * std::uint64_t(kRows) * sizeof(DictionaryEntry) + (64 << 20);
+    setrlimit(RLIMIT_AS, &limit);
+    LoadDictionary();
+    return Dictionary->count == kRows && boxes.shown().empty() ? 0 : 1;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  Load(DictionaryBytes(1, {{""}, {"Kauf"}}));
+  EXPECT_EQ(RowAddress(0)->columns[0], RowAddress(1)->columns[5]);  // one shared empty text
+  EXPECT_NE(RowAddress(0)->columns[0], nullptr);                    // not a missing one
 }
 
 TEST_F(DictionaryFileTest, ZeroUnitCutsTheText) {
