@@ -18,8 +18,18 @@ namespace vcl {
 TLabel::TLabel(TComponent* owner) : TControl(owner, new QLabel) { Label()->setTextFormat(Qt::PlainText); }
 QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
 QString TLabel::Caption() const { return Label()->text(); }
-void TLabel::SetCaption(const QString& caption) { Label()->setText(caption); }
+void TLabel::SetCaption(const QString& caption) {
+  Label()->setText(caption);
+  FitCaption();
+}
 void TLabel::SetWordWrap(bool wrap) { Label()->setWordWrap(wrap); }
+void TLabel::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  FitCaption();
+}
+void TLabel::FitCaption() {
+  if (autoSize_) SetWidth(Label()->sizeHint().width());
+}
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit) {
   QObject::connect(Edit(), &QLineEdit::textEdited, [this] { Fire(OnChange, this); });

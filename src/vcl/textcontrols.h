@@ -16,9 +16,13 @@ class TLabel : public TControl {
   QString Caption() const;
   void SetCaption(const QString& caption);  // shown as it stands ("&" included)
   void SetWordWrap(bool wrap);
+  // While set, the label is as wide as its caption; a narrower parent shows what fits.
+  void SetAutoSize(bool autoSize);
 
  private:
   QLabel* Label() const;
+  void FitCaption();
+  bool autoSize_ = false;
 };
 
 class TEdit : public TWinControl {

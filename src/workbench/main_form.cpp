@@ -194,6 +194,7 @@ void TMainForm::CreateFieldPanel() {
   InfoLabel->SetFont(vcl::BoldFont(8));
   InfoLabel->SetCaption(QString());
   InfoLabel->SetBounds(6, 102, 626, 16);
+  InfoLabel->SetAutoSize(true);  // the totals line is as long as its numbers make it
 }
 
 void TMainForm::CreateSettingsPage() {

@@ -63,6 +63,21 @@ TEST(RadioButton, CheckedByCodeClicksOnlyWhenItWasNotCheckedAndGroupsByParent) {
   EXPECT_EQ(clicks.size(), 1u);
 }
 
+TEST(Label, AnAutoSizedLabelIsAsWideAsItsCaption) {
+  TForm form(nullptr);
+  auto* label = new TLabel(&form);
+  label->SetParent(&form);
+  label->SetBounds(6, 10, 100, 16);
+  label->SetCaption(QString(60, 'W'));
+  EXPECT_EQ(label->Width(), 100);
+  label->SetAutoSize(true);
+  const int wide = label->Width();
+  EXPECT_GT(wide, 300);
+  label->SetCaption("W");
+  EXPECT_LT(label->Width(), 40);
+  EXPECT_EQ(label->Left(), 6);
+}
+
 TEST(CheckBox, ClickOnEveryChangeOfTheCheck) {
   TForm form(nullptr);
   auto* check = new TCheckBox(&form);
