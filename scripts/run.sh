@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Roduzura with the given arguments.
+# Installs what is missing, builds, puts the shipped dictionary into the settings folder
+# when there is none, and starts Roduzura with the given arguments.
 # Without a display (neither DISPLAY nor WAYLAND_DISPLAY set) it says so and runs
 # the program on a virtual X display (Xvfb), where nobody can see it.
 set -euo pipefail
@@ -7,6 +8,10 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh release
 program=build/release/src/workbench/Roduzura
+# A new user gets the shipped dictionary (English) where setup would install it; a
+# dictionary already there, perhaps edited in the translation editor, is kept.
+build/release/packaging/place_dictionary build/release/package/translate.dat "$(dirname "$program")" \
+  || echo "run: starting without it: the windows show their German texts." >&2
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
   exec "$program" "$@"
 fi
