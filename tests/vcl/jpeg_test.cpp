@@ -10,6 +10,8 @@
 
 #include <jpeglib.h>
 
+#include "jpeg_header.h"
+
 #include "vcl/component.h"
 
 using vcl::TJPEGImage;
@@ -23,31 +25,6 @@ QImage TestPicture(int width, int height) {
     for (int x = 10; x < 40; ++x) image.setPixel(x, y, qRgb(0, 0, 255));
   }
   return image;
-}
-
-struct Decoded {
-  int width = 0, height = 0, components = 0;
-  bool progressive = true;
-  J_COLOR_SPACE space = JCS_UNKNOWN;
-};
-
-// Reads the header with libjpeg itself, independent of the class under test.
-Decoded ReadHeader(const QByteArray& data) {
-  Decoded d;
-  jpeg_decompress_struct info;
-  jpeg_error_mgr error;
-  info.err = jpeg_std_error(&error);
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
-               static_cast<unsigned long>(data.size()));
-  jpeg_read_header(&info, TRUE);
-  d.width = static_cast<int>(info.image_width);
-  d.height = static_cast<int>(info.image_height);
-  d.components = info.num_components;
-  d.progressive = info.progressive_mode != 0;
-  d.space = info.jpeg_color_space;
-  jpeg_destroy_decompress(&info);
-  return d;
 }
 
 // The first marker of the given kind, as the index of its 0xFF byte; -1 when none.
@@ -64,7 +41,7 @@ TEST(Jpeg, WritesBaselineColourAtQualityNinety) {
   TJPEGImage jpeg;
   jpeg.Assign(TestPicture(64, 48));
   const QByteArray data = jpeg.Encode();
-  const Decoded d = ReadHeader(data);
+  const testsupport::JpegHeader d = testsupport::ReadJpegHeader(data);
   EXPECT_EQ(d.width, 64);
   EXPECT_EQ(d.height, 48);
   EXPECT_EQ(d.components, 3);

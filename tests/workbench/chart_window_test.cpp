@@ -4,10 +4,9 @@
 #include <QDir>
 #include <QFile>
 
-#include <jpeglib.h>
-
 #include "chart_positions.h"
 #include "file_size_limit.h"
+#include "jpeg_header.h"
 #include "platform/floattext.h"
 #include "startup_fixture.h"
 #include "vcl/graphics.h"
@@ -228,29 +227,9 @@ TEST_F(ChartWindowTest, TheDateButtonsSetTheDisplayDate) {
   EXPECT_FALSE(MainForm->changed);
 }
 
-struct JpegHeader {
-  int width = 0, height = 0, components = 0;
-  bool progressive = true;
-};
-
-JpegHeader ReadJpegHeader(const QString& path) {
+testsupport::JpegHeader ReadJpegFile(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray data = file.readAll();
-  JpegHeader h;
-  jpeg_decompress_struct info;
-  jpeg_error_mgr error;
-  info.err = jpeg_std_error(&error);
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
-               static_cast<unsigned long>(data.size()));
-  jpeg_read_header(&info, TRUE);
-  h.width = static_cast<int>(info.image_width);
-  h.height = static_cast<int>(info.image_height);
-  h.components = info.num_components;
-  h.progressive = info.progressive_mode != 0;
-  jpeg_destroy_decompress(&info);
-  return h;
+  return file.open(QIODevice::ReadOnly) ? testsupport::ReadJpegHeader(file.readAll()) : testsupport::JpegHeader{};
 }
 
 TEST_F(ChartWindowTest, TheChartAsAJpegPicture) {
@@ -265,7 +244,7 @@ TEST_F(ChartWindowTest, TheChartAsAJpegPicture) {
   EXPECT_EQ(dialogs.files[0].defaultExt, "jpg");
   EXPECT_FALSE(dialogs.files[0].overwritePrompt);
   EXPECT_TRUE(boxes.shown().empty());
-  const JpegHeader h = ReadJpegHeader(path);
+  const testsupport::JpegHeader h = ReadJpegFile(path);
   EXPECT_EQ(h.width, MainForm->bit->Width());
   EXPECT_EQ(h.height, MainForm->bit->Height());
   EXPECT_EQ(h.components, 3);
