@@ -8,11 +8,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <algorithm>
-#include <numeric>
 #include <random>
 #include <vector>
 
 #include "byte_encoder.h"
+#include "key_orders.h"
 #include "settings/language_settings.h"
 #include "translation/dictionary.h"
 #include "translation/dictionary_file.h"
@@ -51,21 +51,6 @@ void WriteFile(const QByteArray& bytes) {
   QFile file(translation::SettingsFolder(true) + translation::kDictionaryFile);
   file.open(QIODevice::WriteOnly);
   file.write(bytes);
-}
-
-// Key values 0..n-1 in the order in which a middle-pivot Hoare quicksort finds the
-// largest key of its range in the middle at every pass, so each pass sets only that
-// one key aside: built by running those passes backwards over positions.
-std::vector<int> AgainstMiddlePivot(int n) {
-  std::vector<int> at(static_cast<std::size_t>(n));  // position -> the key that starts there
-  std::iota(at.begin(), at.end(), 0);
-  std::vector<int> value(static_cast<std::size_t>(n));
-  for (int k = n - 1; k >= 0; --k) {
-    const auto middle = static_cast<std::size_t>(k / 2);
-    value[static_cast<std::size_t>(at[middle])] = k;
-    std::swap(at[middle], at[static_cast<std::size_t>(k)]);
-  }
-  return value;
 }
 
 // One column: `keys` keys of bucket 'A' in the given order of their values.
@@ -122,7 +107,7 @@ BENCHMARK(BM_LoadEmptyRows)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillis
 static void BM_LoadKeyOrder(benchmark::State& state) {
   Owner();
   constexpr int kKeys = 100000;
-  std::vector<int> order = AgainstMiddlePivot(kKeys);
+  std::vector<int> order = testsupport::AgainstMiddlePivot(kKeys);
   if (state.range(0) == 0) std::shuffle(order.begin(), order.end(), std::mt19937(17));
   WriteFile(OneBucket(order));
   Load(state, kKeys);

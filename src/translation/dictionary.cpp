@@ -24,10 +24,6 @@ const settings::LanguageSettings* g_owner = nullptr;
 // an index can always be begun, even when a read has just used up all there was.
 std::array<std::optional<TDynaArrayOf<BucketEntry>>, kBucketCount> g_bucketStorage;
 
-std::u16string_view KeyAt(int b, std::int32_t index) {
-  return WideText(Buckets[static_cast<std::size_t>(b)]->items(static_cast<std::uint32_t>(index))->key);
-}
-
 // Releases every index entry with its key copy, and the buckets themselves.
 void FreeIndex() {
   for (std::size_t b = 0; b < kBucketCount; ++b) {
@@ -94,36 +90,6 @@ void LoadDictionary() {
     // Its box was shown; the program goes on with the index it has.
   } catch (const std::bad_alloc&) {
     // Not even the box found memory; the same.
-  }
-}
-
-// Hoare's quicksort with the middle entry's key as pivot. It is not stable, and the
-// lookup takes the first equal key of a bucket, so this exact algorithm decides
-// which of several rows with the same German text is found. The smaller range is
-// sorted by recursion and the larger one by the loop: the ranges are disjoint, so
-// the order is the same as recursing on both, with a depth of O(log n).
-void SortBucket(int b, std::int32_t lo, std::int32_t hi) {
-  TDynaArrayOf<BucketEntry>& bucket = *Buckets[static_cast<std::size_t>(b)];
-  while (lo < hi) {
-    std::int32_t i = lo;
-    std::int32_t j = hi;
-    const std::u16string pivot(KeyAt(b, lo + (hi - lo) / 2));  // a copy: swaps must not change it
-    do {
-      while (KeyAt(b, i) < pivot) ++i;
-      while (KeyAt(b, j) > pivot) --j;
-      if (i <= j) {
-        bucket.Change(i, j);
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    if (j - lo < hi - i) {
-      if (lo < j) SortBucket(b, lo, j);
-      lo = i;
-    } else {
-      if (i < hi) SortBucket(b, i, hi);
-      hi = j;
-    }
   }
 }
 

@@ -42,8 +42,9 @@ QString SettingsFolder(bool create);  // GetProgramDir with the owner's progpath
 // Creates the dictionary, reads "translate.dat" into it and builds the sorted index.
 void LoadDictionary();
 
-// Sorts the entries lo..hi of bucket b by key, in place (see the .cpp for why this
-// exact quicksort: it decides which of several equal keys a lookup finds).
+// Sorts the entries lo..hi of bucket b by key, in place, in the order of one exact
+// quicksort, which decides which of several equal keys a lookup finds; in O(n log² n)
+// for any key order (bucket_sort.cpp says how).
 void SortBucket(int b, std::int32_t lo, std::int32_t hi);
 
 // Steps of LoadDictionary, for callers that fill the rows themselves.

@@ -1,4 +1,9 @@
+#include <random>
+#include <string>
+#include <utility>
+
 #include "dictionary_fixture.h"
+#include "key_orders.h"
 #include "translation/dictionary.h"
 #include "translation/translate_text.h"
 #include "translation/wide_buffer.h"
@@ -67,6 +72,59 @@ TEST_F(DictionaryIndexTest, SortDecidesWhichOfEqualKeysIsFound) {
   for (const auto& c : cases) {
     Load(c.rows);
     EXPECT_EQ(TranslateText("Kauf"), c.found) << c.rows.size() << " rows";
+    FreeDictionary();
+  }
+}
+
+// The quicksort as the lookup's winners were defined by, over (key, row) pairs.
+void ReferenceSort(std::vector<std::pair<std::u16string, int>>& a, int lo, int hi) {
+  int i = lo;
+  int j = hi;
+  const std::u16string pivot = a[static_cast<std::size_t>((lo + hi) / 2)].first;
+  do {
+    while (a[static_cast<std::size_t>(i)].first < pivot) ++i;
+    while (a[static_cast<std::size_t>(j)].first > pivot) --j;
+    if (i <= j) std::swap(a[static_cast<std::size_t>(i++)], a[static_cast<std::size_t>(j--)]);
+  } while (i <= j);
+  if (lo < j) ReferenceSort(a, lo, j);
+  if (i < hi) ReferenceSort(a, i, hi);
+}
+
+// The index's sort takes O(n log² n) for any order (100000 keys against the middle pivot
+// took 39 s), and leaves every bucket exactly as that quicksort does, so every lookup
+// finds the row it found. Checked entry for entry on random buckets full of equal keys
+// and on the order against the middle pivot with equal keys among it.
+TEST_F(DictionaryIndexTest, FastSortLeavesEveryBucketAsTheQuicksortDid) {
+  std::mt19937 random(5);
+  std::vector<std::vector<std::u16string>> buckets;
+  for (int trial = 0; trial < 300; ++trial) {
+    const int size = 1 + static_cast<int>(random() % 200);
+    const int distinct = 1 + static_cast<int>(random() % 12);
+    std::vector<std::u16string> keys;
+    for (int k = 0; k < size; ++k) keys.push_back(u"K" + std::u16string(random() % distinct, u'a'));
+    buckets.push_back(keys);
+  }
+  // Against the middle pivot, with some pairs of equal keys in it.
+  std::vector<std::u16string> adversarial;
+  for (const int v : testsupport::AgainstMiddlePivot(3000)) {
+    adversarial.push_back(u"K" + QString("%1").arg(v % 300 == 1 ? v - 1 : v, 5, 10, QChar('0')).toStdU16String());
+  }
+  buckets.push_back(adversarial);
+
+  for (const auto& keys : buckets) {
+    Rows rows;
+    std::vector<std::pair<std::u16string, int>> expected;
+    for (std::size_t r = 0; r < keys.size(); ++r) {
+      rows.push_back({QString::fromStdU16String(keys[r])});
+      expected.emplace_back(keys[r], static_cast<int>(r));
+    }
+    ReferenceSort(expected, 0, static_cast<int>(expected.size()) - 1);
+    Load(rows);
+    auto& bucket = *Buckets['K'];
+    ASSERT_EQ(bucket.count, keys.size());
+    for (std::uint32_t k = 0; k < bucket.count; ++k) {
+      ASSERT_EQ(bucket.items(k)->row, expected[k].second) << keys.size() << " keys, entry " << k;
+    }
     FreeDictionary();
   }
 }
