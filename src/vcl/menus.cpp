@@ -46,8 +46,10 @@ QAction* TMenuItem::Action() const { return menu_ != nullptr ? menu_->menuAction
 
 void TMenuItem::SetCaption(const QString& caption) {
   caption_ = caption;
-  action_->setText(caption);
-  action_->setSeparator(caption == "-");
+  // A separator keeps its caption "-" but shows no text: the style would draw it beside the line.
+  const bool separator = caption == "-";
+  action_->setText(separator ? QString() : caption);
+  action_->setSeparator(separator);
   if (menu_ != nullptr) menu_->setTitle(caption);
 }
 

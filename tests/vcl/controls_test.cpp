@@ -140,6 +140,8 @@ TEST(Menu, RadioMarksByCodeRunNoClickAndAClickLeavesTheMarkToTheHandler) {
   EXPECT_TRUE(deutsch->Action()->isChecked());
   EXPECT_FALSE(english->Action()->isChecked());
   EXPECT_TRUE(separator->Action()->isSeparator());
+  EXPECT_EQ(separator->Caption(), "-");
+  EXPECT_TRUE(separator->Action()->text().isEmpty());  // no "-" drawn beside the line
 
   english->Action()->trigger();  // the user's choice
   EXPECT_EQ(clicks, std::vector<QString>{"English"});
