@@ -1,6 +1,7 @@
 #include "installer/install_passes.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "installer/copy_file.h"
 #include "installer/folders.h"
@@ -26,6 +27,16 @@ void MakeLink(const QString& folder, const QString& linkName, const QString& tar
   platform::SHChangeNotify(platform::SHCNE_CREATE, platform::SHCNF_PATHW, linkFile);
   platform::SHChangeNotify(platform::SHCNE_UPDATEDIR, platform::SHCNF_PATHW | platform::SHCNF_FLUSH,
                            FolderPart(linkFile));
+}
+
+// An entry with a caption whose file is a program gets a desktop link too, and the last one
+// is started at the end. Where the install description comes from, a program is a name whose
+// extension holds "EXE"; programs here carry no extension, so also a file without one that
+// the medium holds as a program to run.
+bool IsProgram(const InstallFileEntry& entry) {
+  if (entry.HasExeExtension()) return true;
+  const QFileInfo file(SetupDir + entry.NamePath());
+  return !file.fileName().contains(u'.') && file.isFile() && file.isExecutable();
 }
 
 }  // namespace
@@ -78,7 +89,7 @@ QString ShortcutPass(const InstallChoices& run, const QString& groupFolder, cons
     }
     const QString linkName = LocalSeparators(entry.TargetText()) + QStringLiteral(".lnk");
     MakeLink(groupFolder, linkName, target, run);
-    if (entry.HasExeExtension()) {
+    if (IsProgram(entry)) {
       programToStart = target;
       if (run.desktopChoice) MakeLink(desktopFolder, linkName, target, run);
     }

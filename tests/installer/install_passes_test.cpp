@@ -192,6 +192,23 @@ TEST_F(InstallPassesTest, LinksAndTheProgramToStart) {
   EXPECT_TRUE(shell_.requests.empty());
 }
 
+// Programs here carry no extension: a file without one that the medium holds as a program
+// is one, like a name with "EXE"; a script is not, nor a file that cannot be run.
+TEST_F(InstallPassesTest, AProgramWithoutExtensionGetsItsDesktopLinkAndIsStarted) {
+  List({{"Roduzura", "Roduzura"}, {"tool.sh", "Tool"}, {"README", "Read me"}});
+  const QFile::Permissions run = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+  for (const char* name : {"Roduzura", "tool.sh"}) {
+    ASSERT_TRUE(QFile::setPermissions(SetupDir + name, QFile::permissions(SetupDir + name) | run));
+  }
+  const QString group = box_.root() + "/menu/Velmora Roduzura/";
+  const QString desktop = box_.home() + "/Desktop/";
+  ASSERT_TRUE(QDir().mkpath(group));
+  ASSERT_TRUE(QDir().mkpath(desktop));
+  EXPECT_EQ(ShortcutPass(run_, group, desktop), dest("Roduzura"));
+  EXPECT_EQ(FilesBelow(group), QStringList({"Read me.desktop", "Roduzura.desktop", "Tool.desktop"}));
+  EXPECT_EQ(FilesBelow(desktop), QStringList({"Roduzura.desktop"}));
+}
+
 TEST_F(InstallPassesTest, ExecEntriesAreStartedInTableOrder) {
   List({{"one.sh", "EXEC!"}, {"Roduzura", "Roduzura"}, {"bin\\two.sh", "EXEC!"}, {"three.sh", "exec!"}});
   ExecPass(run_);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 
 namespace testsupport {
 
@@ -17,6 +18,15 @@ QStringList FilesBelow(const QString& folder) {
   while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
   files.sort();
   return files;
+}
+
+int ValidateDesktopEntry(const QString& file, QString* output) {
+  QProcess validate;
+  validate.setProcessChannelMode(QProcess::MergedChannels);
+  validate.start("desktop-file-validate", {file});
+  if (!validate.waitForFinished(10000)) return -1;
+  if (output != nullptr) *output = QString::fromUtf8(validate.readAll());
+  return validate.exitCode();
 }
 
 QString CopyErrorText(const QString& source, const QString& dest) {

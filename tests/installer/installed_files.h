@@ -1,5 +1,6 @@
 #pragma once
-// What the installer's tests read back: files, folders and the copy error's text.
+// What the installer's tests read back: files, folders, desktop entries and the copy
+// error's text.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,9 @@ QByteArray ReadFile(const QString& path);
 
 // Every file below `folder` (hidden ones too), relative to it, sorted.
 QStringList FilesBelow(const QString& folder);
+
+// The exit code of desktop-file-validate for `file`, its output in `output`.
+int ValidateDesktopEntry(const QString& file, QString* output = nullptr);
 
 // The text of the copy error box for a copy from `source` to `dest`.
 QString CopyErrorText(const QString& source, const QString& dest);

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,15 +74,6 @@ int SetupFixture::Setup(const QStringList& arguments, const std::function<void()
     });
   }
   return installer::SetupMain(arguments, media() + "setup");
-}
-
-int ValidateDesktopEntry(const QString& file, QString* output) {
-  QProcess validate;
-  validate.setProcessChannelMode(QProcess::MergedChannels);
-  validate.start("desktop-file-validate", {file});
-  if (!validate.waitForFinished(10000)) return -1;
-  if (output != nullptr) *output = QString::fromUtf8(validate.readAll());
-  return validate.exitCode();
 }
 
 }  // namespace testsupport

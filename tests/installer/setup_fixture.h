@@ -56,7 +56,4 @@ class SetupFixture : public ::testing::Test {
   ShowRecorder* recorder_;
 };
 
-// The exit code of desktop-file-validate for `file`, its output in `output`.
-int ValidateDesktopEntry(const QString& file, QString* output = nullptr);
-
 }  // namespace testsupport

@@ -1,0 +1,153 @@
+// The package as a new user installs it: `setup -silent` from the built package folder into
+// a fresh home, then the installed Roduzura started on a display of its own.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include "installed_files.h"
+#include "sandbox.h"
+#include "scripted_services.h"
+#include "settings/language_settings.h"
+#include "translation/dictionary.h"
+#include "translation/wide_buffer.h"
+#include "workbench/about_box.h"
+
+using testsupport::FilesBelow;
+using testsupport::ReadFile;
+
+namespace {
+
+const QString kPackage = QStringLiteral(RZ_PACKAGE_DIR) + u'/';
+
+// An X server for the installed program (Xvfb picks a free display and names it).
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+    if (!server_.waitForStarted(10000)) return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!server_.canReadLine() && server_.state() == QProcess::Running && waited.elapsed() < 20000) {
+      server_.waitForReadyRead(100);
+    }
+    const QByteArray number = server_.readLine().trimmed();
+    if (!number.isEmpty()) name_ = ':' + QString::fromLatin1(number);
+  }
+  ~VirtualDisplay() {
+    server_.kill();
+    server_.waitForFinished();
+  }
+  // ":N", or empty when the server did not come up.
+  const QString& name() const { return name_; }
+
+  // The titles of the windows that process `pid` shows on this display.
+  QStringList VisibleTitles(qint64 pid) const {
+    QStringList titles;
+    for (const QString& window : Xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)})) {
+      titles += Xdotool({"getwindowname", window});
+    }
+    return titles;
+  }
+
+ private:
+  QStringList Xdotool(const QStringList& arguments) const {
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", name_);
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start("xdotool", arguments);
+    if (!xdotool.waitForFinished(10000)) return {};
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  }
+
+  QProcess server_;
+  QString name_;
+};
+
+TEST(PackageInstall, SilentInstallGivesAProgramThatStartsInEnglish) {
+  testsupport::Sandbox box;
+  // An ordinary user: the machine's registry cannot be written, so setup installs per user.
+  box.blockEnv("RODUZURA_MACHINE_ROOT");
+  ASSERT_TRUE(QDir().mkpath(box.home() + "/Desktop"));
+  const QString cwd = box.root() + "/cwd";
+  ASSERT_TRUE(QDir().mkpath(cwd));
+  const QStringList packageFiles = FilesBelow(kPackage);
+  ASSERT_EQ(packageFiles, QStringList({"Install.log", "README", "Roduzura", "setup", "translate.dat"}));
+
+  QProcess setup;
+  setup.setWorkingDirectory(cwd);
+  setup.start(kPackage + "setup", {"-silent"});
+  ASSERT_TRUE(setup.waitForFinished(60000));
+  EXPECT_EQ(setup.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
+
+  // The program in the default folder, the dictionary in the settings folder, two links.
+  const QString destination = box.dataHome() + "/Roduzura/";
+  EXPECT_EQ(FilesBelow(destination), QStringList({"Roduzura"}));
+  EXPECT_EQ(ReadFile(destination + "Roduzura"), ReadFile(kPackage + "Roduzura"));
+  EXPECT_TRUE(QFileInfo(destination + "Roduzura").isExecutable());
+  const QString settings = box.dataHome() + "/Velmora/Kestrune/";
+  EXPECT_EQ(FilesBelow(settings), QStringList({"translate.dat"}));
+  EXPECT_EQ(ReadFile(settings + "translate.dat"), ReadFile(kPackage + "translate.dat"));
+  const QString group = box.dataHome() + "/applications/Velmora Roduzura/";
+  EXPECT_EQ(FilesBelow(group), QStringList({"Roduzura.desktop"}));
+  EXPECT_EQ(FilesBelow(box.home() + "/Desktop"), QStringList({"Roduzura.desktop"}));
+  for (const QString& entry : {group + "Roduzura.desktop", box.home() + "/Desktop/Roduzura.desktop"}) {
+    QString said;
+    EXPECT_EQ(testsupport::ValidateDesktopEntry(entry, &said), 0) << entry.toStdString() << ": " << said.toStdString();
+    EXPECT_TRUE(ReadFile(entry).contains("\nExec=" + destination.toUtf8() + "Roduzura\n")) << entry.toStdString();
+  }
+  // Nothing where setup was started or where it lies.
+  EXPECT_EQ(FilesBelow(cwd), QStringList());
+  EXPECT_EQ(FilesBelow(kPackage), packageFiles);
+
+  // The installed program, as the desktop entry starts it.
+  const VirtualDisplay display;
+  ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("QT_QPA_PLATFORM");
+  environment.insert("DISPLAY", display.name());
+  program.setProcessEnvironment(environment);
+  program.setWorkingDirectory(destination);
+  program.start(destination + "Roduzura", {});
+  ASSERT_TRUE(program.waitForStarted());
+  QStringList titles;
+  QElapsedTimer waited;
+  waited.start();
+  while (titles.isEmpty() && program.state() == QProcess::Running && waited.elapsed() < 60000) {
+    QThread::msleep(100);
+    titles = display.VisibleTitles(program.processId());
+  }
+  QThread::msleep(300);  // a message box after the main window would be up by now
+  titles = display.VisibleTitles(program.processId());
+  // English, and nothing else on the screen: no damage message.
+  EXPECT_EQ(titles.join(u'\n').toStdString(), "Velmora Kestrune 1.0 - [untitled.opr]");
+  program.terminate();
+  program.waitForFinished(10000);
+
+  // What the program found in the installed dictionary: every text it translates, in
+  // English. It adds no text but the about box's year line, which no shipped file can hold.
+  testsupport::ScriptedMessageBoxes boxes;
+  settings::LanguageSettings owner;
+  translation::UseSettings(&owner);
+  translation::LoadDictionary();
+  TAboutBox about(nullptr);
+  about.FormCreate(nullptr);
+  QStringList withoutEnglish;
+  for (std::uint32_t r = 0; r < translation::Dictionary->count; ++r) {
+    const translation::DictionaryEntry& row = *translation::Dictionary->items(r);
+    if (translation::WideText(row.columns[1]).empty()) withoutEnglish += translation::WideString(row.columns[0]);
+  }
+  translation::FreeDictionary();
+  translation::UseSettings(nullptr);
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_TRUE(withoutEnglish.isEmpty() || withoutEnglish == QStringList({about.Copyright->Caption()}))
+      << withoutEnglish.join(u'\n').toStdString();
+}
+
+}  // namespace
