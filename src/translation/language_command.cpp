@@ -15,13 +15,17 @@ void ChooseLanguage(settings::LanguageSettings& owner, std::int32_t language) {
     owner.CheckEnglish1();
   }
   owner.language = language;
-  const QString caption = GetMessageText(2);
-  const QString text = GetMessageText(1);
-  platform::MessageBox(text, caption, platform::MB_OK | platform::MB_ICONINFORMATION);
+  ShowRestartNotice();
   settings::SaveOptions(owner);
 }
 
 }  // namespace
+
+void ShowRestartNotice() {
+  const QString caption = GetMessageText(2);
+  const QString text = GetMessageText(1);
+  platform::MessageBox(text, caption, platform::MB_OK | platform::MB_ICONINFORMATION);
+}
 
 void Deutsch1Click(settings::LanguageSettings& owner) { ChooseLanguage(owner, settings::kLanguageGerman); }
 void English1Click(settings::LanguageSettings& owner) { ChooseLanguage(owner, settings::kLanguageEnglish); }

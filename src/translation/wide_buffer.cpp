@@ -51,4 +51,11 @@ void FreeWideBuffer(char16_t* buffer) {
   if (buffer != EmptyWideBuffer()) platform::FreeBlock(buffer);
 }
 
+void ReplaceWideBuffer(char16_t** place, QStringView text) {
+  char16_t* fresh = nullptr;
+  CopyToWideBuffer(&fresh, text);
+  FreeWideBuffer(*place);
+  *place = fresh;
+}
+
 }  // namespace translation

@@ -23,6 +23,11 @@ void CopyLittleEndianToWideBuffer(char16_t** place, const void* bytes, std::size
 // left alone.
 void FreeWideBuffer(char16_t* buffer);
 
+// Puts a fresh buffer holding `text` at *place and frees the one that stood there.
+// The new buffer is made first: when none can be had (EOutOfMemory), *place keeps
+// the old text.
+void ReplaceWideBuffer(char16_t** place, QStringView text);
+
 // The shared empty buffer.
 char16_t* EmptyWideBuffer();
 
