@@ -12,46 +12,18 @@
 #include <vector>
 
 #include "byte_encoder.h"
+#include "dictionary_rows.h"
 #include "key_orders.h"
-#include "settings/language_settings.h"
 #include "translation/dictionary.h"
 #include "translation/dictionary_file.h"
 #include "translation/translate_text.h"
 
 namespace {
 
-settings::LanguageSettings& Owner() {
-  static settings::LanguageSettings owner;
-  owner.language = 1;
-  translation::UseSettings(&owner);
-  return owner;
-}
-
-// German-looking keys that start with letters spread like a real word list.
-QString Key(int row) {
-  static const char16_t kFirst[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÄÖÜäöü";
-  const QChar first(kFirst[row % (sizeof kFirst / sizeof kFirst[0] - 1)]);
-  return QString(first) + QStringLiteral("ext der Zeile %1").arg(row);
-}
-
-// Writes a dictionary of `rows` rows with all 30 columns filled.
-void WriteDictionary(int rows) {
-  QByteArray out = testsupport::Int32Bytes(translation::kColumns) + testsupport::Int32Bytes(rows);
-  for (int r = 0; r < rows; ++r) {
-    out += testsupport::WideStringBytes(Key(r));
-    for (int k = 1; k < translation::kColumns; ++k)
-      out += testsupport::WideStringBytes(QStringLiteral("Sprache %1 Zeile %2").arg(k).arg(r));
-  }
-  QFile file(translation::SettingsFolder(true) + translation::kDictionaryFile);
-  file.open(QIODevice::WriteOnly);
-  file.write(out);
-}
-
-void WriteFile(const QByteArray& bytes) {
-  QFile file(translation::SettingsFolder(true) + translation::kDictionaryFile);
-  file.open(QIODevice::WriteOnly);
-  file.write(bytes);
-}
+using bench::Key;
+using bench::Owner;
+using bench::WriteDictionary;
+using bench::WriteDictionaryFile;
 
 // One column: `keys` keys of bucket 'A' in the given order of their values.
 QByteArray OneBucket(const std::vector<int>& order) {
@@ -98,7 +70,8 @@ BENCHMARK(BM_LoadDictionary100000x30)->Unit(benchmark::kMillisecond);
 static void BM_LoadEmptyRows(benchmark::State& state) {
   Owner();
   const auto rows = static_cast<qint32>(state.range(0));
-  WriteFile(testsupport::Int32Bytes(1) + testsupport::Int32Bytes(rows) + QByteArray(qsizetype(rows) * 4, '\0'));
+  WriteDictionaryFile(testsupport::Int32Bytes(1) + testsupport::Int32Bytes(rows) +
+                      QByteArray(qsizetype(rows) * 4, '\0'));
   Load(state, rows);
 }
 BENCHMARK(BM_LoadEmptyRows)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -109,7 +82,7 @@ static void BM_LoadKeyOrder(benchmark::State& state) {
   constexpr int kKeys = 100000;
   std::vector<int> order = testsupport::AgainstMiddlePivot(kKeys);
   if (state.range(0) == 0) std::shuffle(order.begin(), order.end(), std::mt19937(17));
-  WriteFile(OneBucket(order));
+  WriteDictionaryFile(OneBucket(order));
   Load(state, kKeys);
 }
 BENCHMARK(BM_LoadKeyOrder)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);

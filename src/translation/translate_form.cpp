@@ -82,6 +82,27 @@ TTranslateForm::TTranslateForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   Timer1 = vcl::MakeOwned<vcl::TTimer>(this, "Timer1");
   Timer1->SetEnabled(false);
   Timer1->SetInterval(1000);
+
+  ConnectHandlers();
+}
+
+void TTranslateForm::ConnectHandlers() {
+  using vcl::TComponent;
+  OnCloseQuery = [this](TComponent* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
+  OnClose = [this](TComponent* Sender, vcl::TCloseAction& Action) { FormClose(Sender, Action); };
+  BackBtn->OnClick = [this](TComponent* Sender) { BackBtnClick(Sender); };
+  Button1->OnClick = [this](TComponent* Sender) { Button1Click(Sender); };
+  Button2->OnClick = [this](TComponent* Sender) { Button2Click(Sender); };
+  FilterBtn->OnClick = [this](TComponent* Sender) { FilterBtnClick(Sender); };
+  DeleteRowBtn->OnClick = [this](TComponent* Sender) { DeleteRowBtnClick(Sender); };
+  FixedColCheck->OnClick = [this](TComponent* Sender) { FixedColCheckClick(Sender); };
+  StringGrid1->OnKeyDown = [this](TComponent* Sender, std::uint16_t& Key, Qt::KeyboardModifiers Shift) {
+    StringGrid1KeyDown(Sender, Key, Shift);
+  };
+  StringGrid1->OnSetEditText = [this](TComponent* Sender, int ACol, int ARow, const QString& Value) {
+    StringGrid1SetEditText(Sender, ACol, ARow, Value);
+  };
+  Timer1->OnTimer = [this](TComponent* Sender) { Timer1Timer(Sender); };
 }
 
 TTranslateForm::~TTranslateForm() {

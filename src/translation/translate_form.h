@@ -1,8 +1,13 @@
 #pragma once
 // The translation editor: the dictionary as a table, one row per entry and one
-// column per language. Its commands come with their handlers; until then the
-// window holds its controls, so window translation meets every text.
+// column per language, edited in place and saved one second after the last edit.
+//   translate_form.cpp           the controls and their wiring
+//   translate_form_commands.cpp  the handlers, over the widget-free dictionary_edit.h,
+//                                grid_search.h and untranslated_texts.h
+#include <cstdint>
+
 #include "common/bitbtnxp.h"
+#include "translation/editor_grid.h"
 #include "vcl/buttons.h"
 #include "vcl/checks.h"
 #include "vcl/containers.h"
@@ -29,7 +34,27 @@ class TTranslateForm : public vcl::TForm {
   vcl::TStatusBar* StatusBar1;
   vcl::TMemo* Memo1;  // work lists of the hidden import
   vcl::TMemo* Memo2;
-  vcl::TTimer* Timer1;  // the save delay
+  vcl::TTimer* Timer1;  // the save delay: on while a save is pending
+
+  // The headings and every dictionary row, 30 texts each.
+  void FillStringGrid();
+
+  void BackBtnClick(vcl::TComponent* Sender);
+  void FilterBtnClick(vcl::TComponent* Sender);
+  void DeleteRowBtnClick(vcl::TComponent* Sender);
+  void FixedColCheckClick(vcl::TComponent* Sender);
+  void StringGrid1KeyDown(vcl::TComponent* Sender, std::uint16_t& Key, Qt::KeyboardModifiers Shift);
+  void StringGrid1SetEditText(vcl::TComponent* Sender, int ACol, int ARow, const QString& Value);
+  void Timer1Timer(vcl::TComponent* Sender);
+  void FormCloseQuery(vcl::TComponent* Sender, bool& CanClose);
+  void FormClose(vcl::TComponent* Sender, vcl::TCloseAction& Action);
+  void Button1Click(vcl::TComponent* Sender);  // export of untranslated texts
+  void Button2Click(vcl::TComponent* Sender);  // import into the Portuguese column
+
+ private:
+  void ConnectHandlers();
+  translation::CellReader GridCells() const;
+  void RestartSaveDelay();
 };
 
 extern TTranslateForm* TranslateForm;

@@ -189,7 +189,8 @@ void TStringGrid::Reshape(const std::function<void()>& change) {
   model_->Reset(change);
   View* view = TableView();
   view->verticalHeader()->setVisible(fixedCols_ > 0);
-  SetCurrentCell(std::max(col, fixedCols_), row);
+  // A grid that lost the current cell's row or column makes its last one current.
+  SetCurrentCell(std::max(std::min(col, colCount_ - 1), fixedCols_), std::min(row, RowCount() - 1));
   SetTopRow(top);
   SetLeftCol(std::max(left, fixedCols_));
 }

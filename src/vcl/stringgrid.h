@@ -4,7 +4,8 @@
 // scrolls sideways and can be neither selected nor edited. While a cell is
 // edited, every change of its text and the end of the editing are reported by
 // OnSetEditText with the cell already holding the text; Esc in the editor is
-// swallowed and the editing goes on.
+// swallowed and the editing goes on. When the grid loses the current cell's row
+// or column, its last row or column becomes current.
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -56,11 +56,14 @@ class TStrings {
   // otherwise the ANSI code page; lines end at CR LF, CR or LF. A file that cannot be
   // opened throws vcl::Exception and leaves the lines as they were.
   void LoadFromFile(const QString& path);
+  // All lines at once (Get reads the whole memo for one line).
+  QStringList Strings() const { return Read(); }
+  // The list-index error (vcl::Exception) when index is outside 0..limit-1.
+  static void Check(int index, int limit);
 
  private:
   QStringList Read() const;
   void Write(const QStringList& lines);
-  static void Check(int index, int limit);
   TMemo& memo_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "translation/dictionary.h"
 #include "translation/language_command.h"
+#include "translation/translate_form.h"
 #include "vcl/application.h"
 #include "vcl/graphics.h"
 #include "vcl/make_component.h"
@@ -249,6 +250,7 @@ void TMainForm::CreateMenu() {
   ber1->OnClick = [this](vcl::TComponent* Sender) { ber1Click(Sender); };
   Deutsch1->OnClick = [this](vcl::TComponent* Sender) { Deutsch1Click(Sender); };
   English1->OnClick = [this](vcl::TComponent* Sender) { English1Click(Sender); };
+  bersetzen1->OnClick = [this](vcl::TComponent* Sender) { bersetzen1Click(Sender); };
   SetMenu(MainMenu1);
 }
 
@@ -274,3 +276,10 @@ void TMainForm::ber1Click(vcl::TComponent* /*Sender*/) { AboutBox->ShowModal(); 
 void TMainForm::Deutsch1Click(vcl::TComponent* /*Sender*/) { translation::Deutsch1Click(*this); }
 
 void TMainForm::English1Click(vcl::TComponent* /*Sender*/) { translation::English1Click(*this); }
+
+void TMainForm::bersetzen1Click(vcl::TComponent* /*Sender*/) {
+  TranslateForm->FillStringGrid();
+  TranslateForm->ShowModal();  // its result is not used
+  // Every time: window texts take edited translations only at the next start.
+  translation::ShowRestartNotice();
+}

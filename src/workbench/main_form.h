@@ -129,6 +129,8 @@ class TMainForm : public vcl::TForm, public settings::LanguageSettings, public w
   void ber1Click(vcl::TComponent* Sender);
   void Deutsch1Click(vcl::TComponent* Sender);
   void English1Click(vcl::TComponent* Sender);
+  // The translation editor, shown modally on the dictionary as it is now, then the restart notice.
+  void bersetzen1Click(vcl::TComponent* Sender);
 
   // The project document (main_form_document.cpp). openproject and writeproject
   // report a file they cannot open or write with a message and return false.

@@ -121,8 +121,13 @@ TEST_F(GridFixture, TopRowLeftColAndShape) {
   EXPECT_EQ(grid->TopRow(), 20);
   grid->SetLeftCol(5);
   EXPECT_EQ(grid->LeftCol(), 5);
+  grid->SetCurrentCell(29, 30);
   grid->SetRowCount(3);
   EXPECT_EQ(grid->RowCount(), 3);
+  EXPECT_EQ(grid->Row(), 2);  // the current row went: the last row is current
+  grid->SetColCount(4);
+  EXPECT_EQ(grid->Col(), 3);
+  EXPECT_EQ(grid->Row(), 2);
   EXPECT_EQ(grid->Cells(0, 0), "Head0");
   EXPECT_EQ(grid->Cells(0, 3), "");  // outside: empty, and not written
   grid->SetCells(0, 3, "x");

@@ -13,6 +13,8 @@
 #include "startup_fixture.h"
 #include "translation/dictionary.h"
 #include "translation/message_table.h"
+#include "translation/translate_form.h"
+#include "translation/translate_text.h"
 #include "workbench/about_box.h"
 #include "workbench/command_line.h"
 #include "workbench/edit_option_form.h"
@@ -223,6 +225,46 @@ TEST_F(StartupTest, LanguageCommandsStoreTheChoiceAndAskForARestart) {
   EXPECT_EQ(boxes.shown().size(), 2u);
   // The window texts stay as they were until the next start.
   EXPECT_EQ(MainForm->TabSheet2->Caption(), "Einstellungen");
+}
+
+TEST_F(StartupTest, TheTranslationEditorOpensOnTheDictionaryAsItIsAndEndsWithTheRestartNotice) {
+  Start({"language", "1"});  // the messages are the dictionary's first rows
+  ASSERT_EQ(DictionaryKeys().value(0), translation::MessageTable[1].toString());
+  boxes.clear();
+  int shownRows = 0;
+  modals.then([&](vcl::TForm& form) {
+    auto& editor = dynamic_cast<TTranslateForm&>(form);
+    shownRows = editor.StringGrid1->RowCount();
+    EXPECT_EQ(editor.StringGrid1->Cells(0, 1), translation::MessageTable[1].toString());
+    editor.StringGrid1->OnSetEditText(editor.StringGrid1, 1, 1, "Please start the program again!");
+    editor.BackBtn->Click();  // before the delay: the save comes at once
+  });
+  MainForm->bersetzen1->Click();
+  EXPECT_EQ(shownRows, DictionaryKeys().size() + 1);
+  EXPECT_FALSE(TranslateForm->Timer1->Enabled());
+  QFile file(SettingsFolder() + "translate.dat");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains(QByteArray("P\0l\0e\0a\0s\0e\0")));
+  // The notice, already with the edited text: messages use the dictionary at once.
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, "Please start the program again!");
+  EXPECT_EQ(boxes.shown()[0].caption, translation::GetMessageText(2));
+  EXPECT_EQ(boxes.shown()[0].flags, platform::MB_OK | platform::MB_ICONINFORMATION);
+
+  // A text added since is shown at the next opening; closing without a change still
+  // ends with the notice.
+  translation::TranslateText("Neu seit dem letzten Mal");
+  modals.then([&](vcl::TForm& form) {
+    auto& editor = dynamic_cast<TTranslateForm&>(form);
+    shownRows = editor.StringGrid1->RowCount();
+    EXPECT_EQ(editor.StringGrid1->Cells(0, shownRows - 1), "Neu seit dem letzten Mal");
+    form.Close();
+  });
+  MainForm->bersetzen1->Click();
+  EXPECT_EQ(shownRows, DictionaryKeys().size() + 1);
+  EXPECT_EQ(modals.shown(), (std::vector<QString>{"TranslateForm", "TranslateForm"}));
+  EXPECT_EQ(boxes.shown().size(), 2u);
+  EXPECT_EQ(boxes.shown()[1].text, "Please start the program again!");
 }
 
 TEST_F(StartupTest, RateFeeAndPlacementComeBackAtTheNextStart) {
