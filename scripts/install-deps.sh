@@ -12,6 +12,7 @@ packages=(
   git
   xvfb xauth xdotool desktop-file-utils
   xdg-utils
+  fonts-dejavu-extra
 )
 
 missing=()

@@ -1,7 +1,9 @@
 // Every window's controls lie inside their container and do not overlap one
 // another, at the windows' designed client sizes.
+#include <QLocale>
 #include <QRect>
 
+#include "chart_positions.h"
 #include "startup_fixture.h"
 #include "translation/translate_form.h"
 #include "vcl/containers.h"
@@ -48,6 +50,34 @@ TEST_F(StartupTest, ControlsNeitherOverlapNorLeaveTheirContainer) {
     ExpectNoOverlap(*window, QSize(window->ClientWidth(), window->ClientHeight()));
   }
   EXPECT_EQ(QSize(MainForm->ClientWidth(), MainForm->ClientHeight()), QSize(647, 546));
+}
+
+// The totals line of a spread and a straddle, ten options each, in English: whole
+// within its panel at the window's designed width, in the fonts the windows get.
+TEST_F(StartupTest, TheTotalsLineOfAnOrdinaryProjectReadsWhole) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  WriteDictionary({{"Ordergebühren:", "Commissions:"},
+                   {"Preis der Roduzura:", "Net premium:"},
+                   {"Gesamt Theta:", "Total theta:"},
+                   {"Gesamt Vega:", "Total vega:"},
+                   {"Gesamt Gamma:", "Total gamma:"}});
+  platform::SetNowForTest(kToday + 0.5);
+  Start({"language", "1"});
+  for (const OptionPosition& p :
+       Positions({{.quantity = 10, .strike = 100, .underlying = 100, .price = 3.5606},
+                  {.buy = false, .quantity = 10, .strike = 110, .underlying = 100, .price = -0.4376},
+                  {.quantity = 10, .strike = 100, .underlying = 100, .price = 3.5606},
+                  {.call = false, .quantity = 10, .strike = 100, .underlying = 100, .price = 3.4374}})) {
+    *MainForm->roduzura->Add() = p;
+  }
+  MainForm->KursEd->SetValue(100);
+  MainForm->PaintBox1Paint(MainForm);
+  QLocale::setDefault(QLocale::c());
+
+  ASSERT_TRUE(MainForm->InfoLabel->Caption().startsWith(QStringLiteral("Commissions: 160.00; Net premium: 10121.00; ")))
+      << MainForm->InfoLabel->Caption().toStdString();
+  EXPECT_LE(MainForm->InfoLabel->Left() + MainForm->InfoLabel->Width(), MainForm->Panel2->Width());
+  ExpectNoOverlap(*MainForm, QSize(MainForm->ClientWidth(), MainForm->ClientHeight()));
 }
 
 }  // namespace

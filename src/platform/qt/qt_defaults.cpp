@@ -6,6 +6,7 @@ void InstallQtDefaults() {
   SetDefaultMessageBoxService(&QtMessageBoxes());
   SetDefaultFileDialogService(&QtFileDialogs());
   SetCursorService(&QtCursor());
+  InstallFontSubstitutes();
 }
 
 }  // namespace platform::qt
