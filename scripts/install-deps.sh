@@ -12,7 +12,7 @@ packages=(
   git
   xvfb xauth xdotool desktop-file-utils
   xdg-utils
-  fonts-dejavu-extra
+  fonts-dejavu-extra qt6-translations-l10n
 )
 
 missing=()

@@ -7,6 +7,7 @@ void InstallQtDefaults() {
   SetDefaultFileDialogService(&QtFileDialogs());
   SetCursorService(&QtCursor());
   InstallFontSubstitutes();
+  InstallQtTranslation();
 }
 
 }  // namespace platform::qt

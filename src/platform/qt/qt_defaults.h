@@ -1,16 +1,19 @@
 #pragma once
 // The Qt side of the platform's services: message boxes, open, save and folder
-// dialogs, the wait cursor and the fonts the windows ask for. The core part
-// (src/platform) only knows the services' interfaces; each program's main block
-// installs these once its QApplication exists, and so does the entry point of the
-// widget tests.
+// dialogs, the wait cursor, the fonts the windows ask for and Qt's own texts in the
+// user's language. The core part (src/platform) only knows the services' interfaces;
+// each program's main block installs these once its QApplication exists, and so does
+// the entry point of the widget tests.
+#include <QLocale>
+
 #include "platform/cursor.h"
 #include "platform/filedialog.h"
 #include "platform/messagebox.h"
 
 namespace platform::qt {
 
-// Makes the three services below the defaults and installs the font substitutes.
+// Makes the three services below the defaults, installs the font substitutes and
+// loads Qt's translation for the system's language.
 void InstallQtDefaults();
 
 MessageBoxService& QtMessageBoxes();  // QMessageBox over the active window
@@ -21,5 +24,10 @@ CursorService& QtCursor();            // the application's override cursor
 // free font of nearly the same widths stands in for it (DejaVu Sans Condensed, else
 // DejaVu Sans), so their texts fit the boxes they were laid out for.
 void InstallFontSubstitutes();
+
+// Qt's own texts (the buttons of a message box, the file dialogs) in the language of
+// `locale`, as the system's own boxes show them; false when Qt has no translation for
+// it, and then they stay English.
+bool InstallQtTranslation(const QLocale& locale = QLocale::system());
 
 }  // namespace platform::qt
