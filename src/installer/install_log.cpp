@@ -64,6 +64,20 @@ struct Description {
   std::array<InstallFileEntry, kMaxInstallFiles> fileTable;
 };
 
+// A text of the description that becomes part of a path must keep below the folder it is
+// joined to: a ".." part would lead out of it, e.g. into the home folder or a desktop's
+// autostart folder. Absolute texts need no rule: they are joined below their folders too.
+bool ClimbsOut(const QString& text) { return LocalSeparators(text).split(u'/').contains(QStringLiteral("..")); }
+
+bool StaysInItsFolders(const Description& d) {
+  if (ClimbsOut(d.productFolder) || ClimbsOut(d.startMenuGroup)) return false;
+  for (int i = 0; i < d.fileCount; ++i) {
+    const InstallFileEntry& entry = d.fileTable[size_t(i)];
+    if (ClimbsOut(entry.NameText()) || ClimbsOut(entry.TargetText())) return false;
+  }
+  return true;
+}
+
 std::optional<Description> ParseDescription(const QByteArray& bytes, const std::function<QString()>& baseFolder) {
   LineReader in(bytes);
   if (in.Next() != kHeader) return std::nullopt;
@@ -90,6 +104,7 @@ std::optional<Description> ParseDescription(const QByteArray& bytes, const std::
       if (in.AtEnd()) return std::nullopt;  // at least one more byte must follow every entry line
     }
   }
+  if (!StaysInItsFolders(d)) return std::nullopt;
   return d;
 }
 

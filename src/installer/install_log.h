@@ -9,6 +9,8 @@ namespace installer {
 // Sets SetupDir to the folder of `programFile`, reads SetupDir + "Install.log" into the
 // install state and decides the install mode. False when the file cannot be read or
 // is damaged; the caller reports that. Registry errors of the mode decision pass through.
+// A description whose product folder, start-menu group, Name or Target has a ".." part
+// counts as damaged: it would put files or links outside the folders they belong in.
 bool ReadInstallLog(const QString& programFile);
 
 // The reading itself, over the file's bytes; `baseFolder` is asked once, after line 4,

@@ -190,6 +190,37 @@ TEST_F(InstallLogTest, LongTextsAreCut) {
   EXPECT_EQ(InstallFileTable[0].Name, "a\rb");
 }
 
+// The texts that become parts of paths (the product folder, the start-menu group, each
+// Name and Target) must keep below their folders: a ".." part would put a file or a link
+// anywhere, e.g. into the home folder or a desktop's autostart folder.
+TEST_F(InstallLogTest, ATextThatClimbsOutOfItsFolderMakesTheFileDamaged) {
+  const struct {
+    QByteArray folder, group, name, target;
+    bool valid;
+  } cases[] = {
+      {"Velmora", "Velmora Roduzura", "Roduzura", "Roduzura", true},
+      {"Velmora", "Velmora Roduzura", "..\\Roduzura", "Roduzura", false},
+      {"Velmora", "Velmora Roduzura", "bin/../../x", "Roduzura", false},
+      {"Velmora", "Velmora Roduzura", "..", "NEIN!", false},
+      {"Velmora", "Velmora Roduzura", "Roduzura", "..\\..\\.config\\autostart\\x", false},
+      {"Velmora", "Velmora Roduzura", "Roduzura", "APPDATA\\..\\..\\", false},
+      {"Velmora", "Velmora Roduzura", "Roduzura", "appdata\\..", false},
+      {"Velmora", "..\\..\\.config\\autostart", "Roduzura", "Roduzura", false},
+      {"Velmora", "Group/..", "Roduzura", "Roduzura", false},
+      {"C:\\PROGRAMME\\..", "Velmora Roduzura", "Roduzura", "Roduzura", false},
+      {"Velmora\\..\\..\\etc", "Velmora Roduzura", "Roduzura", "Roduzura", false},
+      // Names that only look alike, and absolute ones, which are joined below their folders.
+      {"Velmora...", "..Group", "...", "a..b", true},
+      {"\\Velmora", "/Group", "\\etc\\x", "..x\\y..\\.", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.folder + " | " + c.group + " | " + c.name + " | " + c.target).toStdString());
+    QByteArray text = Description("1", {c.name, c.target}, c.folder) + "\r\n\r\n";
+    text.replace("\r\nVelmora Roduzura\r\n", "\r\n" + c.group + "\r\n");
+    EXPECT_EQ(Read(text), c.valid);
+  }
+}
+
 TEST_F(InstallLogTest, ADamagedDescriptionChangesNothingOfTheInstallState) {
   ASSERT_TRUE(Read(Description("1", {"Roduzura", "Roduzura"}) + "\r\n\r\n"));
   const auto base = [] { return QStringLiteral("/home/u/"); };

@@ -333,3 +333,27 @@ TEST_F(SetupInstallTest, MissingFoldersGetNoLinksOrFilesInTheCurrentFolder) {
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text, "Please enter the full path of the destination folder.");
 }
+
+// A description whose texts would lead out of their folders is refused whole: nothing is
+// copied or linked anywhere. Absolute names are joined below their folders.
+TEST_F(SetupInstallTest, ADescriptionThatClimbsOutOfItsFoldersInstallsNothing) {
+  const QString autostart = box_.configHome() + "/autostart/";
+  ASSERT_TRUE(QDir().mkpath(autostart));
+  WriteMedium({{"readme.txt", "..\\..\\..\\..\\.config\\autostart\\Roduzura"}, {"data.dat", "APPDATA\\..\\..\\"}});
+  const QStringList before = FilesBelow(box_.root());
+  EXPECT_EQ(Setup({"-silent"}), 0);
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].caption, "Installation canceled!");
+  EXPECT_EQ(FilesBelow(box_.root()), before);
+
+  boxes_.clear();
+  ASSERT_TRUE(QDir().mkpath(box_.dataHome()));
+  WriteMedium({{"\\abs.exe", "\\Abs"}, {"/abs.dat", "APPDATA\\/data\\"}});
+  EXPECT_EQ(Setup({"-silent"}), 0);
+  EXPECT_TRUE(boxes_.shown().empty());
+  EXPECT_EQ(FilesBelow(destination()), QStringList({"abs.exe"}));
+  EXPECT_EQ(ReadFile(box_.dataHome() + "/data/abs.dat"), "/abs.dat");
+  EXPECT_EQ(FilesBelow(group()), QStringList({"Abs.desktop"}));
+  EXPECT_EQ(FilesBelow(desktop()), QStringList({"Abs.desktop"}));
+  EXPECT_EQ(FilesBelow(autostart), QStringList());
+}
