@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <limits>
 
 namespace installer {
 
@@ -59,6 +60,8 @@ QWidget* CreateControl(const QString& ClassName, const QString& Text, unsigned S
 // The control's text as a buffer of `bufferUnits` UTF-16 units takes it: at most
 // bufferUnits - 1 units, a longer text cut.
 QString GetWindowText(const QWidget* control, int bufferUnits = 256);
+// A buffer that takes any text whole.
+constexpr int kWholeText = std::numeric_limits<int>::max();
 void SetWindowText(QWidget* control, const QString& text);
 
 bool IsButtonChecked(const QWidget* control);

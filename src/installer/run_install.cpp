@@ -36,7 +36,8 @@ void RunInstall() {
   InstallChoices run;
   run.desktopChoice = IsButtonChecked(DesktopLinkCheck);
   run.startChoice = IsButtonChecked(StartProgramCheck);
-  const QString destination = GetWindowText(DestinationEdit);
+  // The folders are read whole: cut to a 256-unit buffer, a longer path names another folder.
+  const QString destination = GetWindowText(DestinationEdit, kWholeText);
   if (!IsAbsoluteFolder(destination)) {
     platform::MessageBox(kDestinationNeededText, kInstallTitle, platform::MB_OK | platform::MB_ICONINFORMATION);
     return;
@@ -47,7 +48,7 @@ void RunInstall() {
   RegisterWindowClass(kProgressClass, FaceBrush);
   CreateProgressWindow();
 
-  SetupDir = WithFinalSlash(GetWindowText(SourceEdit));
+  SetupDir = WithFinalSlash(GetWindowText(SourceEdit, kWholeText));
   run.DestinationDir = WithFinalSlash(destination);
   run.EmailAddress = GetWindowText(EmailEdit);
   run.AppDataDir = GetAppDataFolder();

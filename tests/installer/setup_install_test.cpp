@@ -11,6 +11,8 @@
 #include "installer/finish_message.h"
 #include "installer/progress_status.h"
 #include "installer/progress_window.h"
+#include "installer/setup_main.h"
+#include "installer/signup_address.h"
 #include "installer/wizard_window.h"
 #include "platform/registry.h"
 #include "setup_fixture.h"
@@ -356,4 +358,31 @@ TEST_F(SetupInstallTest, ADescriptionThatClimbsOutOfItsFoldersInstallsNothing) {
   EXPECT_EQ(FilesBelow(group()), QStringList({"Abs.desktop"}));
   EXPECT_EQ(FilesBelow(desktop()), QStringList({"Abs.desktop"}));
   EXPECT_EQ(FilesBelow(autostart), QStringList());
+}
+
+// The source and destination folders are read whole: cut to the 255 units of a field's
+// buffer, a longer path names another folder. The e-mail address is cut there.
+TEST_F(SetupInstallTest, FolderPathsLongerThanAFieldBufferAreReadWhole) {
+  WriteMedium({{"Roduzura.exe", "Roduzura"}});
+  const QString deep = box_.root() + '/' + QString(150, 'd') + '/' + QString(150, 'd') + '/';
+  const QString email = QString(300, 'e');
+  EXPECT_EQ(InstallFromWizard([&] {
+              Type(DestinationEdit, deep + "Velmora");
+              Type(EmailEdit, email);
+            }),
+            0);
+  EXPECT_EQ(boxes_.shown().size(), 1u);  // the finish message alone
+  EXPECT_EQ(FilesBelow(deep), QStringList({"Velmora/Roduzura.exe"}));
+  ASSERT_EQ(shell_.requests.size(), 2u);
+  EXPECT_EQ(shell_.requests[0].file, deep + "Velmora/Roduzura.exe");
+  EXPECT_EQ(shell_.requests[1].file, SignUpAddress(email.left(255)));
+
+  // A medium in a folder that deep.
+  const QString medium = box_.root() + '/' + QString(150, 'm') + '/' + QString(150, 'm') + '/';
+  ASSERT_TRUE(QDir().mkpath(medium));
+  for (const char* file : {"Install.log", "Roduzura.exe"}) ASSERT_TRUE(QFile::copy(media() + file, medium + file));
+  boxes_.clear();
+  EXPECT_EQ(installer::SetupMain({"-silent"}, medium + "setup"), 0);
+  EXPECT_TRUE(boxes_.shown().empty());
+  EXPECT_EQ(ReadFile(destination() + "Roduzura.exe"), "Roduzura.exe");
 }
