@@ -48,7 +48,8 @@ void CopyPass(const InstallChoices& run) {
     const QString source = SetupDir + name;
     if (entry.IsAppDataTarget()) {
       const QString rest = entry.AppDataSubfolder();
-      if (run.AppDataDir.isEmpty()) {
+      // Without an absolute one (no HOME, or a relative one) the copy would land in the current folder.
+      if (!IsAbsoluteFolder(run.AppDataDir)) {
         ShowCopyError(source, rest + name);
         continue;
       }
@@ -74,7 +75,10 @@ QString GroupFolder() {
   return group;
 }
 
-QString DesktopFolder() { return WithFinalSlash(GetShellFolder(nullptr, platform::CSIDL_DESKTOPDIRECTORY)); }
+QString DesktopFolder() {
+  const QString desktop = WithFinalSlash(GetShellFolder(nullptr, platform::CSIDL_DESKTOPDIRECTORY));
+  return IsAbsoluteFolder(desktop) ? desktop : QString();
+}
 
 QString ShortcutPass(const InstallChoices& run, const QString& groupFolder, const QString& desktopFolder) {
   QString programToStart;

@@ -18,8 +18,8 @@ struct InstallChoices {
 // Copies every entry from SetupDir: "APPDATA\" entries into AppDataDir (their folder made
 // first), "DEINST!" in machine-wide mode into WindowsDir with its uninstall entry, the
 // rest into DestinationDir (one sub-folder level made). A failed copy has shown its box and
-// the pass goes on. Without an application-data folder an "APPDATA\" entry is reported as
-// a failed copy: it is not put into the current folder.
+// the pass goes on. Without an application-data folder (or with a relative one) an
+// "APPDATA\" entry is reported as a failed copy: it is not put into the current folder.
 void CopyPass(const InstallChoices& run);
 
 // The folder that receives the start-menu links: the Programs folder (made when missing)
@@ -27,7 +27,8 @@ void CopyPass(const InstallChoices& run);
 // Programs folder: then no start-menu link is made.
 QString GroupFolder();
 
-// The user's desktop folder with a final "/"; empty when it does not exist.
+// The user's desktop folder with a final "/"; empty when it does not exist or is named
+// relative to the current folder (a relative HOME).
 QString DesktopFolder();
 
 // Makes the start-menu links (per-user "Uninstall.lnk" and one per caption) and, when

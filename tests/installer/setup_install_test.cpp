@@ -386,3 +386,17 @@ TEST_F(SetupInstallTest, FolderPathsLongerThanAFieldBufferAreReadWhole) {
   EXPECT_TRUE(boxes_.shown().empty());
   EXPECT_EQ(ReadFile(destination() + "Roduzura.exe"), "Roduzura.exe");
 }
+
+// A relative HOME names folders only relative to wherever setup was started: the
+// application-data and desktop folders are then none, as when HOME is unset.
+TEST_F(SetupInstallTest, ARelativeHomeNamesNoFolderToWriteInto) {
+  WriteMedium(kEveryKind);
+  ASSERT_TRUE(QDir().mkpath(cwd() + "/home/Desktop"));
+  box_.setEnv("XDG_DATA_HOME", std::nullopt);
+  box_.setEnv("HOME", "home");
+  EXPECT_EQ(Setup({"-silent"}), 0);
+  ASSERT_EQ(boxes_.shown().size(), 2u);
+  EXPECT_EQ(boxes_.shown()[0].text, CopyErrorText(media() + "settings.dat", "settings.dat"));
+  EXPECT_EQ(boxes_.shown()[1].text, CopyErrorText(media() + "translate.dat", "Velmora/Kestrune/translate.dat"));
+  EXPECT_EQ(ReadFile(destination() + "bin/tool.exe"), "bin\\tool.exe");
+}
