@@ -89,7 +89,8 @@ std::optional<Description> ParseDescription(const QByteArray& bytes, const std::
   if (folder.left(kProgrammePrefixSize).toLatin1().toUpper() == kProgrammePrefix)
     folder.remove(0, kProgrammePrefixSize);
   d.productFolder = folder;
-  d.defaultDestination = (baseFolder() + LocalSeparators(d.productFolder)).left(kDisplayTextUnits);
+  // Kept whole, unlike the name: a path cut to a display buffer would name another folder.
+  d.defaultDestination = baseFolder() + LocalSeparators(d.productFolder);
   d.startMenuGroup = platform::AnsiToUnicode(in.Next());
   in.Next();
   // Latin-1 keeps every byte one unit: a byte outside ASCII is no digit either way.

@@ -13,7 +13,7 @@ enum class TInstallMode { MachineWide, PerUser };
 
 constexpr int kMaxInstallFiles = 200;
 constexpr int kEntryBytes = 99;         // each entry line keeps its first 99 bytes
-constexpr int kDisplayTextUnits = 127;  // ProductName and DefaultDestination
+constexpr int kDisplayTextUnits = 127;  // ProductName
 
 // One listed file: two ANSI texts of at most 99 bytes, as they stand in "Install.log".
 struct InstallFileEntry {
@@ -40,7 +40,7 @@ inline constexpr char kNoIfNotExistMarker[] = "NEINIFNOTEXIST!";
 extern QString SetupDir;            // folder of the running setup program
 extern QString ProductName;         // line 3, at most 127 units
 extern QString ProductFolder;       // line 4 without a leading "C:\PROGRAMME\"
-extern QString DefaultDestination;  // base folder of the install mode + ProductFolder, at most 127 units
+extern QString DefaultDestination;  // base folder of the install mode + ProductFolder
 extern QString StartMenuGroup;      // line 5
 extern std::uint16_t FileCount;     // 0 to 200
 // Entry i of the file (1 to FileCount) is InstallFileTable[i - 1]; the rest stay empty.

@@ -184,7 +184,8 @@ TEST_F(InstallLogTest, LongTextsAreCut) {
   EXPECT_EQ(InstallFileTable[0].Target, QByteArray(99, 't'));
   EXPECT_EQ(ProductName, QString(127, 'p'));
   EXPECT_EQ(ProductFolder, QString(140, 'f'));
-  EXPECT_EQ(DefaultDestination, "/opt/" + QString(122, 'f'));
+  // A path is kept whole: cut, it would name another folder.
+  EXPECT_EQ(DefaultDestination, "/opt/" + QString(140, 'f'));
 
   ASSERT_TRUE(Read(Description("1", {"a\rb", "c"}) + "\n\n"));
   EXPECT_EQ(InstallFileTable[0].Name, "a\rb");
