@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 
 #include "platform/regular_file.h"
@@ -30,7 +29,7 @@ bool CopyTo(const QString& file, const QString& name) {
 }  // namespace
 
 bool KeepBeside(const QString& path, const QString& suffix, QString* kept) {
-  const QString file = FollowLinks(QFileInfo(path).absoluteFilePath());
+  const QString file = FollowLinks(path);
   if (file.isEmpty() || !Exists(file)) return true;
   if (IsNonRegularFile(file)) return false;
   for (int n = 1; n <= kMaxNames; ++n) {

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
-#include <QFileInfo>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -24,8 +23,12 @@ bool Regular(int fd) {
 
 }  // namespace
 
+QString AbsolutePath(const QString& path) {
+  return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + '/' + path;
+}
+
 QString FollowLinks(const QString& path) {
-  QString current = path;
+  QString current = AbsolutePath(path);
   for (int hop = 0; hop <= kMaxLinks; ++hop) {
     struct stat st {};
     if (::lstat(Native(current).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
@@ -33,7 +36,8 @@ QString FollowLinks(const QString& path) {
     const ssize_t length = ::readlink(Native(current).constData(), target.data(), size_t(target.size()));
     if (length < 0 || length >= target.size()) return current;  // changed under us: let the caller fail
     const QString next = QFile::decodeName(target.left(length));
-    current = QDir::isAbsolutePath(next) ? next : QFileInfo(current).absolutePath() + '/' + next;
+    // A relative target is taken from the link's own folder, as the system takes it.
+    current = QDir::isAbsolutePath(next) ? next : current.left(current.lastIndexOf('/')) + '/' + next;
   }
   return {};
 }

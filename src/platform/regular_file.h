@@ -10,8 +10,13 @@
 
 namespace platform {
 
-// The name with its symbolic links followed, as far as they lead (the last one may
-// name nothing yet); empty when they go round in a loop or too deep.
+// `path` made absolute from the current folder. Its "." and ".." parts stay for the system
+// to resolve: after a link, ".." is the parent of the folder the link points to, which a
+// path cleaned by its text alone would not name.
+QString AbsolutePath(const QString& path);
+
+// AbsolutePath(path) with its symbolic links followed, as far as they lead (the last one
+// may name nothing yet); empty when they go round in a loop or too deep.
 QString FollowLinks(const QString& path);
 
 // True when `path` names something that exists and is not a regular file.

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "platform/regular_file.h"
+
 namespace platform {
 namespace {
 
@@ -19,8 +21,10 @@ class ProcessShellService final : public ShellService {
     if (!IsWebAddress(request.file) && info.isFile() && info.isExecutable()) {
       // Arguments are passed as one list item per blank-separated word; no shell sees them.
       const QStringList args = QProcess::splitCommand(request.parameters);
-      const QString dir = request.directory.isEmpty() ? info.absolutePath() : request.directory;
-      return QProcess::startDetached(info.absoluteFilePath(), args, dir);
+      // The path as the system resolves it: a text-cleaned one could name another program.
+      const QString program = AbsolutePath(request.file);
+      const QString dir = request.directory.isEmpty() ? program.left(program.lastIndexOf('/') + 1) : request.directory;
+      return QProcess::startDetached(program, args, dir);
     }
     return QProcess::startDetached("xdg-open", {request.file});
   }

@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -101,7 +101,7 @@ bool WriteAll(int fd, const char* data, qsizetype size) {
 bool WholeFileWriter::Begin(const QString& path, mode_t newFileMode) {
   Discard();
   error_.clear();
-  const QString target = FollowLinks(QFileInfo(path).absoluteFilePath());
+  const QString target = FollowLinks(path);
   if (target.isEmpty()) return Fail(ELOOP);
   struct stat old {};
   const bool exists = ::stat(Native(target).constData(), &old) == 0;
@@ -111,8 +111,8 @@ bool WholeFileWriter::Begin(const QString& path, mode_t newFileMode) {
   }
   if (exists && ::access(Native(target).constData(), W_OK) != 0) return Fail(errno);
 
-  const QFileInfo info(target);
-  RemoveStaleTemporaries(info.absolutePath(), info.fileName());
+  const qsizetype slash = target.lastIndexOf('/');
+  RemoveStaleTemporaries(target.left(std::max<qsizetype>(slash, 1)), target.mid(slash + 1));
   fd_ = CreateTemporary(target, newFileMode, temporary_);
   if (fd_ < 0) return Fail(errno);
   target_ = target;

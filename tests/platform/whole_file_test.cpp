@@ -118,3 +118,24 @@ TEST(WholeFile, ATargetThatIsNoRegularFileIsNotReplaced) {
   EXPECT_EQ(Read(root + "/real.dat"), "new");
   EXPECT_EQ(QFileInfo(root + "/linked.dat").symLinkTarget(), root + "/real.dat");
 }
+
+// A ".." after a link leads where the system takes it, to the parent of the folder the link
+// points to: the file the name means is replaced, not one the name's text suggests.
+TEST(WholeFile, ADotDotAfterALinkNamesWhatTheSystemNames) {
+  testsupport::Sandbox box;
+  const QString root = box.root();
+  ASSERT_TRUE(QDir().mkpath(root + "/real/sub"));
+  ASSERT_TRUE(QDir().mkpath(root + "/a"));
+  ASSERT_TRUE(QFile::link(root + "/real/sub", root + "/a/link"));
+  Write(root + "/real/x.dat", "old");
+  ASSERT_EQ(ReplaceWholeFile(root + "/a/link/../x.dat", "new"), WholeFileWrite::Written);
+  EXPECT_EQ(Read(root + "/real/x.dat"), "new");
+  EXPECT_EQ(Files(root + "/a"), "");
+
+  // A link whose target is relative is taken from the folder it lies in, the same way.
+  Write(root + "/real/y.dat", "old");
+  ASSERT_TRUE(QFile::link("y.dat", root + "/real/rel.dat"));
+  ASSERT_EQ(ReplaceWholeFile(root + "/a/link/../rel.dat", "new"), WholeFileWrite::Written);
+  EXPECT_EQ(Read(root + "/real/y.dat"), "new");
+  EXPECT_EQ(Files(root + "/a"), "");
+}
