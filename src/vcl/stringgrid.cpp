@@ -189,8 +189,10 @@ void TStringGrid::Reshape(const std::function<void()>& change) {
   model_->Reset(change);
   View* view = TableView();
   view->verticalHeader()->setVisible(fixedCols_ > 0);
-  // A grid that lost the current cell's row or column makes its last one current.
-  SetCurrentCell(std::max(std::min(col, colCount_ - 1), fixedCols_), std::min(row, RowCount() - 1));
+  // A grid that lost the current cell's row or column makes its last one current; one
+  // that had no cell makes its first one current.
+  SetCurrentCell(std::max(std::min(col, colCount_ - 1), fixedCols_),
+                 std::max(std::min(row, RowCount() - 1), FixedRows()));
   SetTopRow(top);
   SetLeftCol(std::max(left, fixedCols_));
 }
@@ -242,8 +244,9 @@ int TStringGrid::Col() const {
 }
 
 int TStringGrid::Row() const {
+  // Without a row below the heading no cell is current: the heading row stands for none.
   const QModelIndex current = TableView()->currentIndex();
-  return current.isValid() ? model_->GridRow(current.row()) : FixedRows();
+  return current.isValid() ? model_->GridRow(current.row()) : 0;
 }
 
 void TStringGrid::SetCurrentCell(int col, int row) {

@@ -5,7 +5,8 @@
 // edited, every change of its text and the end of the editing are reported by
 // OnSetEditText with the cell already holding the text; Esc in the editor is
 // swallowed and the editing goes on. When the grid loses the current cell's row
-// or column, its last row or column becomes current.
+// or column, its last row or column becomes current; a grid that had no row below
+// its heading and gains some makes the first one current.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -36,7 +37,7 @@ class TStringGrid : public TWinControl {
   void SetCells(int col, int row, const QString& text);
 
   int Col() const;
-  int Row() const;
+  int Row() const;  // 0 (the heading row) when no cell is current: there is no row below it
   // Makes the cell current and the only one selected (a fixed cell is not taken).
   void SetCurrentCell(int col, int row);
   int TopRow() const;

@@ -262,6 +262,19 @@ TEST_F(EditorTest, DeletingTheLastRowsLeavesTheHeadingsAndNothingToDeleteOrEdit)
   EXPECT_FALSE(grid->Editing());
   for (const auto& shown : boxes.shown()) ADD_FAILURE() << shown.text.toStdString();
   EXPECT_EQ(grid->RowCount(), 1);
+
+  // A heading found by the search fetches the search's two messages, which come back as
+  // rows the grid does not show yet. Del asks about none of them, and the refill shows them.
+  form->FilterEdit->SetText("Italian");
+  boxes.answer(platform::IDNO);
+  form->FilterBtn->Click();
+  ASSERT_EQ(translation::Dictionary->count, 2u);
+  boxes.clear();
+  QTest::keyClick(View(), Qt::Key_Delete);
+  for (const auto& shown : boxes.shown()) ADD_FAILURE() << shown.text.toStdString();
+  EXPECT_EQ(translation::Dictionary->count, 2u);
+  EXPECT_EQ(grid->RowCount(), 3);
+  EXPECT_EQ(grid->Row(), 1);
 }
 
 TEST_F(EditorTest, DelAndEscAskToDeleteOutsideCellEditingAndWorkOnTheTextInside) {

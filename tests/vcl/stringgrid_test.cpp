@@ -132,6 +132,11 @@ TEST_F(GridFixture, TopRowLeftColAndShape) {
   EXPECT_EQ(grid->Cells(0, 3), "");  // outside: empty, and not written
   grid->SetCells(0, 3, "x");
   EXPECT_EQ(grid->Cells(0, 3), "");
+  // Only the heading row: no cell is current, and the heading row stands for none.
+  grid->SetRowCount(1);
+  EXPECT_EQ(grid->Row(), 0);
+  grid->SetRowCount(4);
+  EXPECT_EQ(grid->Row(), 1);  // rows again: the first is current
   grid->SetColCount(0);
   EXPECT_EQ(view()->model()->columnCount(), 0);
 }
