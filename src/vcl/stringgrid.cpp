@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
+#include <limits>
 
 #include "vcl/application.h"
 #include "vcl/keys.h"
@@ -81,6 +82,9 @@ class TStringGrid::Delegate final : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      // A line edit takes 32767 units unless told otherwise: a longer cell would come
+      // back cut when its editing ends.
+      line->setMaxLength(std::numeric_limits<int>::max());
       const int col = index.column() + grid_.fixedCols_;
       const int row = index.row() + grid_.FixedRows();
       TStringGrid* grid = &grid_;

@@ -204,6 +204,20 @@ TEST_F(EditorTest, EditsOutsideTheEntriesOnlyRestartTheDelayAndAnEmptiedCellIsSt
   EXPECT_EQ(File().rows.size(), kMessages.size() + 1);
 }
 
+TEST_F(EditorTest, OpeningAndLeavingACellEditorKeepsALongTextWhole) {
+  const QString text(40000, u'L');
+  Open(Rows{{"Kauf", text}});
+  grid->SetCurrentCell(1, EntryRow(0));
+  View()->setFocus();
+  QTest::keyClick(View(), Qt::Key_F2);
+  ASSERT_TRUE(grid->Editing());
+  QTest::keyClick(Editor(), Qt::Key_Return);
+  QCoreApplication::processEvents();  // the end of the editing: one report of the text as it stands
+  ASSERT_TRUE(form->Timer1->Enabled());
+  form->Timer1->OnTimer(form->Timer1);
+  EXPECT_EQ(Entries()[0][1].size(), text.size());
+}
+
 TEST_F(EditorTest, TheDeleteQuestionShowsTheGermanTextAndOnlyYesDeletesButEveryAnswerWritesAndRefills) {
   Open(Rows{{"Kauf", "Buy"}, {"Verkauf", "Sell"}, {"Put", "Put"}});
   const int r = EntryRow(1);

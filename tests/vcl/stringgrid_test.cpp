@@ -70,6 +70,22 @@ TEST_F(GridFixture, EveryKeystrokeOfACellEditIsReportedAndOnceMoreAtTheEnd) {
   EXPECT_EQ(grid->Cells(2, 3), "ab");
 }
 
+TEST_F(GridFixture, TheCellEditorTakesALongTextWhole) {
+  const QString text(40000, u'x');  // more than a line edit takes unless told otherwise
+  grid->SetCells(1, 2, text);
+  grid->SetCurrentCell(1, 2);
+  view()->setFocus();
+  QTest::keyClick(view(), Qt::Key_F2);
+  ASSERT_TRUE(grid->Editing());
+  QTest::keyClick(editor(), Qt::Key_End);
+  QTest::keyClicks(editor(), "y");
+  QTest::keyClick(editor(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(std::get<2>(reports.back()).size(), text.size() + 1);
+  EXPECT_TRUE(grid->Cells(1, 2) == text + "y");
+}
+
 TEST_F(GridFixture, KeyDownReachesTheHandlerOnlyWhenNoCellIsEdited) {
   grid->SetCurrentCell(1, 1);
   view()->setFocus();
