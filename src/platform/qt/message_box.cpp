@@ -42,6 +42,8 @@ class QtMessageBoxService final : public MessageBoxService {
     }
     const QString title = caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
     QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    // Shown as it stands: a dictionary text or a file name that looks like markup is no markup.
+    box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
       case QMessageBox::Cancel:
         return IDCANCEL;
