@@ -1,6 +1,7 @@
 #pragma once
 // The settings folder: the user's application-data folder followed by
-// "Velmora/Kestrune/", or the program's own folder when there is none.
+// "Velmora/Kestrune/", or the program's own folder when there is none (or only one
+// relative to the current folder).
 #include <QString>
 
 namespace settings {

@@ -26,12 +26,22 @@ TEST(GetProgramDir, OnlyWritersCreateTheFolder) {
 }
 
 TEST(GetProgramDir, ProgramFolderWhenNoAppDataFolderCanBeNamed) {
-  testsupport::Sandbox box;
-  box.setEnv("XDG_DATA_HOME", std::nullopt);
-  box.setEnv("HOME", std::nullopt);
-  const QString progpath = box.root() + "/prog/";
-  EXPECT_EQ(settings::GetProgramDir(progpath, true), progpath);
-  EXPECT_FALSE(QFileInfo::exists(progpath));  // nothing is created in its place
+  // No HOME, or a relative one: a folder below wherever the program was started is none.
+  for (const std::optional<QString>& home : {std::optional<QString>(), std::optional<QString>("rel/home")}) {
+    SCOPED_TRACE(home.value_or("no HOME").toStdString());
+    testsupport::Sandbox box;
+    box.setEnv("XDG_DATA_HOME", std::nullopt);
+    box.setEnv("HOME", home);
+    const QString started = box.root() + "/started/";
+    QDir().mkpath(started);
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(started);
+    const QString progpath = box.root() + "/prog/";
+    EXPECT_EQ(settings::GetProgramDir(progpath, true), progpath);
+    EXPECT_FALSE(QFileInfo::exists(progpath));  // nothing is created in its place
+    EXPECT_TRUE(QDir(started).isEmpty());
+    QDir::setCurrent(previous);
+  }
 }
 
 TEST(GetProgramDir, UnmakeableFolderIsStillNamed) {
