@@ -4,50 +4,21 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_sandbox.h"
-#include "translation/dictionary.h"
-#include "vcl/application.h"
-#include "workbench/main_form.h"
+#include "started_workbench.h"
 #include "workbench/project_file.h"
-#include "workbench/windows.h"
 
 namespace {
 
 constexpr int kPositions = 100000;
 
-void Fill(TDynaArrayOf<OptionPosition>& positions) {
-  positions.Clear();
-  for (int i = 0; i < kPositions; ++i) {
-    *positions.Add() = OptionPosition{std::uint8_t(i % 7 == 0),
-                                      std::uint8_t(i % 2),
-                                      std::uint8_t(i % 3 != 0),
-                                      1 + i % 50,
-                                      80.0 + i % 40,
-                                      100.25,
-                                      (i % 2 ? 1 : -1) * (2.5 + i % 11),
-                                      20.0 + i % 30,
-                                      45000.5 + i % 100,
-                                      45100.75 + i % 200};
-  }
-}
-
 // A started main window with the positions, saved once as the benchmark's file.
 class Window {
  public:
-  Window() {
-    workbench::CreateWindows(application_);
-    MainForm->commandline = {"language", "0"};
-    MainForm->Show();
-    Fill(*MainForm->roduzura);
-  }
-  ~Window() {
-    MainForm->changed = false;
-    MainForm->Close();
-    translation::FreeDictionary();
-  }
+  Window() { bench::FillSamplePositions(*MainForm->roduzura, kPositions); }
   static QString Path() { return bench::Sandbox().root() + "/bench.opr"; }
 
  private:
-  vcl::TApplication application_;
+  bench::StartedWorkbench started_;
 };
 
 void BM_OpenProject(benchmark::State& state) {
@@ -73,7 +44,7 @@ BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 void BM_ReadProjectBytes(benchmark::State& state) {
   OptionPosition* aoption = nullptr;
   TDynaArrayOf<OptionPosition> positions(&aoption);
-  Fill(positions);
+  bench::FillSamplePositions(positions, kPositions);
   const QByteArray bytes = workbench::ProjectBytes(positions, {100, 90, 0});
   for (auto _ : state) benchmark::DoNotOptimize(workbench::ReadProject(bytes, positions));
   state.SetItemsProcessed(state.iterations() * kPositions);
@@ -84,7 +55,7 @@ BENCHMARK(BM_ReadProjectBytes)->Unit(benchmark::kMillisecond);
 void BM_ProjectBytes(benchmark::State& state) {
   OptionPosition* aoption = nullptr;
   TDynaArrayOf<OptionPosition> positions(&aoption);
-  Fill(positions);
+  bench::FillSamplePositions(positions, kPositions);
   for (auto _ : state) {
     const QByteArray bytes = workbench::ProjectBytes(positions, {100, 90, 0});
     benchmark::DoNotOptimize(bytes.data());
