@@ -1,5 +1,7 @@
 // The profit-and-loss chart: its repaint with the totals under it, the mouse, the fields
 // and date buttons that redraw it, and the chart as a JPEG picture.
+#include <QScopedValueRollback>
+
 #include "vcl/graphics.h"
 #include "vcl/jpeg.h"
 #include "vcl/paintbox.h"
@@ -72,11 +74,7 @@ void TMainForm::PaintBox1MouseDown(vcl::TComponent* /*Sender*/, vcl::TMouseButto
   cursorx = X;
   cursory = Y;
   // Only this repaint sets the price, even when it fails on the way.
-  struct ClickRepaint {
-    bool& flag;
-    explicit ClickRepaint(bool& f) : flag(f) { flag = true; }
-    ~ClickRepaint() { flag = false; }
-  } click(setkurs);
+  const QScopedValueRollback<bool> click(setkurs, true);
   PaintBox1Paint(this);
 }
 

@@ -1,6 +1,7 @@
 // The position list and the commands on positions: add and edit through the option
 // dialog, duplicate, delete. Each change rebuilds the list, marks the project changed
 // and redraws the chart.
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -23,11 +24,7 @@ constexpr double kDaysToExpiry = 45;
 // dialog then shows exactly the stored values.
 void LoadIntoDialog(const OptionPosition& p) {
   TEditOptionForm& d = *EditOptionForm;
-  d.inch = true;
-  struct ClearGuard {
-    TEditOptionForm& form;
-    ~ClearGuard() { form.inch = false; }
-  } clear{d};
+  const QScopedValueRollback<bool> loading(d.inch, true);
   (p.islong != 0 ? d.LongCheck : d.ShortCheck)->SetChecked(true);
   (p.iscall != 0 ? d.CallCheck : d.PutCheck)->SetChecked(true);
   d.AnzahlEd->SetValue(p.quantity);
