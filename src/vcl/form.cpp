@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <algorithm>
 
@@ -172,11 +173,7 @@ void TForm::Show() {
     return;
   }
   if (!shownOnce_ && position_ == TPosition::poScreenCenter) CenterOnScreen();
-  showing_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{showing_};
+  const QScopedValueRollback<bool> showing(showing_, true);
   DoShowing();
   Window()->show();
   LayoutWindow();
