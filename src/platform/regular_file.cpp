@@ -27,6 +27,8 @@ QString AbsolutePath(const QString& path) {
   return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + '/' + path;
 }
 
+QString FolderPart(const QString& path) { return path.left(path.lastIndexOf('/') + 1); }
+
 QString FollowLinks(const QString& path) {
   QString current = AbsolutePath(path);
   for (int hop = 0; hop <= kMaxLinks; ++hop) {
@@ -37,7 +39,7 @@ QString FollowLinks(const QString& path) {
     if (length < 0 || length >= target.size()) return current;  // changed under us: let the caller fail
     const QString next = QFile::decodeName(target.left(length));
     // A relative target is taken from the link's own folder, as the system takes it.
-    current = QDir::isAbsolutePath(next) ? next : current.left(current.lastIndexOf('/')) + '/' + next;
+    current = QDir::isAbsolutePath(next) ? next : FolderPart(current) + next;
   }
   return {};
 }

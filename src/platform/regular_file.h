@@ -15,6 +15,9 @@ namespace platform {
 // path cleaned by its text alone would not name.
 QString AbsolutePath(const QString& path);
 
+// Everything up to and including the last "/"; empty for a plain name.
+QString FolderPart(const QString& path);
+
 // AbsolutePath(path) with its symbolic links followed, as far as they lead (the last one
 // may name nothing yet); empty when they go round in a loop or too deep.
 QString FollowLinks(const QString& path);

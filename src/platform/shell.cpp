@@ -23,7 +23,7 @@ class ProcessShellService final : public ShellService {
       const QStringList args = QProcess::splitCommand(request.parameters);
       // The path as the system resolves it: a text-cleaned one could name another program.
       const QString program = AbsolutePath(request.file);
-      const QString dir = request.directory.isEmpty() ? program.left(program.lastIndexOf('/') + 1) : request.directory;
+      const QString dir = request.directory.isEmpty() ? FolderPart(program) : request.directory;
       return QProcess::startDetached(program, args, dir);
     }
     return QProcess::startDetached("xdg-open", {request.file});

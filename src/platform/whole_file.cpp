@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <QFile>
 #include <QRandomGenerator>
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -111,8 +110,8 @@ bool WholeFileWriter::Begin(const QString& path, mode_t newFileMode) {
   }
   if (exists && ::access(Native(target).constData(), W_OK) != 0) return Fail(errno);
 
-  const qsizetype slash = target.lastIndexOf('/');
-  RemoveStaleTemporaries(target.left(std::max<qsizetype>(slash, 1)), target.mid(slash + 1));
+  const QString folder = FolderPart(target);
+  RemoveStaleTemporaries(folder, target.mid(folder.size()));
   fd_ = CreateTemporary(target, newFileMode, temporary_);
   if (fd_ < 0) return Fail(errno);
   target_ = target;
