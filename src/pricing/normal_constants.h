@@ -4,8 +4,7 @@
 
 namespace pricing::detail {
 
-inline constexpr double kTwoPi = 6.283185307179586;
-// sqrt(kTwoPi) rounded to the nearest double, the value the library square root gives.
+// sqrt(2 pi) rounded to the nearest double: the bits std::sqrt(6.283185307179586) gives.
 inline constexpr double kSqrtTwoPi = 2.5066282746310002;
 inline constexpr double kP = 0.2316419;
 inline constexpr double kB1 = 0.31938153;
