@@ -1,7 +1,6 @@
 #include "vcl/jpeg.h"
 
 #include <QDir>
-#include <QFile>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +9,10 @@
 
 #include <jpeglib.h>
 
-#include "platform/regular_file.h"
 #include "platform/whole_file.h"
 #include "vcl/component.h"
 #include "vcl/graphics.h"
+#include "vcl/load_file.h"
 
 namespace vcl {
 namespace {
@@ -176,12 +175,7 @@ void TJPEGImage::SaveToFile(const QString& path) const {
 }
 
 void TJPEGImage::LoadFromFile(const QString& path) {
-  QFile file;
-  QString reason;
-  if (!platform::OpenRegularFile(file, path, QIODevice::ReadOnly, &reason)) {
-    throw Exception(QString("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
-  }
-  const QByteArray data = file.readAll();
+  const QByteArray data = LoadFileBytes(path);
   try {
     LoadFromData(data);
   } catch (const Exception& e) {

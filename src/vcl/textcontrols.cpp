@@ -1,7 +1,5 @@
 #include "vcl/textcontrols.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,8 +8,8 @@
 #include <QTextDocument>
 
 #include "platform/ansi_codepage.h"
-#include "platform/regular_file.h"
 #include "vcl/application.h"
+#include "vcl/load_file.h"
 
 namespace vcl {
 
@@ -103,12 +101,7 @@ void TStrings::Add(const QString& text) { Insert(Count(), text); }
 void TStrings::Clear() { Write({}); }
 
 void TStrings::LoadFromFile(const QString& path) {
-  QFile file;
-  QString reason;
-  if (!platform::OpenRegularFile(file, path, QIODevice::ReadOnly, &reason)) {
-    throw Exception(QString("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
-  }
-  const QByteArray bytes = file.readAll();
+  const QByteArray bytes = LoadFileBytes(path);
   QString text;
   if (bytes.startsWith("\xEF\xBB\xBF")) {
     text = QString::fromUtf8(bytes.mid(3));
