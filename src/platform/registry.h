@@ -37,7 +37,7 @@ class RegistryError : public std::runtime_error {
   QString message_;
 };
 
-// The hive's file; empty when no folder can be named for it (no $XDG_CONFIG_HOME, no $HOME).
+// The hive's file; empty when no folder can be named for it (no $XDG_CONFIG_HOME, no absolute $HOME).
 QString HiveFile(HKEY root);
 
 // True when this process could write the hive's file (it, or the folders to create it, are writable).

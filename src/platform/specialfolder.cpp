@@ -11,12 +11,19 @@ namespace {
 
 QString Env(const char* name) { return qEnvironmentVariable(name); }
 
+// HOME when it is an absolute path. A relative one would name a folder below wherever the
+// program was started, so every start folder would get settings of its own: it counts as unset.
+QString Home() {
+  const QString home = Env("HOME");
+  return home.startsWith('/') ? home : QString();
+}
+
 // An XDG base folder: the variable when it holds an absolute path (a relative one is
 // invalid and ignored), else the folder under HOME; empty when neither gives one.
 QString XdgFolder(const char* variable, const char* underHome) {
   const QString value = Env(variable);
   if (value.startsWith('/')) return value;
-  const QString home = Env("HOME");
+  const QString home = Home();
   return home.isEmpty() ? QString() : home + underHome;
 }
 
@@ -33,7 +40,7 @@ QString DesktopFromUserDirs() {
     QString value = line.mid(int(sizeof("XDG_DESKTOP_DIR=")) - 1);
     if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) value = value.mid(1, value.size() - 2);
     if (value.startsWith("$HOME")) {
-      const QString home = Env("HOME");
+      const QString home = Home();
       if (home.isEmpty()) return {};
       value = home + value.mid(5);
     }
@@ -54,7 +61,7 @@ QString UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", "/.config"); }
 bool SpecialFolderLocation(int csidl, QString& path) {
   path.clear();
   QString found;
-  const QString home = Env("HOME");
+  const QString home = Home();
   switch (csidl) {
     case CSIDL_APPDATA:
       found = XdgFolder("XDG_DATA_HOME", "/.local/share");

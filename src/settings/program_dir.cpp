@@ -12,9 +12,7 @@ QString ProgramFileFolder() { return QCoreApplication::applicationDirPath() + u'
 
 QString GetProgramDir(const QString& progpath, bool create) {
   const SpecialFolder appData = GetSpecialFolderPath(platform::CSIDL_APPDATA);
-  // A relative one (a relative HOME gives it) would be a folder below wherever the
-  // program was started: a dictionary of its own in every such folder.
-  if (!appData.found || !QDir::isAbsolutePath(appData.path)) return progpath;
+  if (!appData.found) return progpath;
   QString path = appData.path;
   if (!path.isEmpty() && !path.endsWith(u'/')) path += u'/';
   path += QStringLiteral("Velmora/Kestrune/");

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/registry.h"
 #include "sandbox.h"
 
 using namespace platform;
@@ -38,6 +39,25 @@ TEST(SpecialFolder, RelativeXdgFoldersCountAsUnset) {
   box.setEnv("XDG_CONFIG_HOME", std::nullopt);
   box.setEnv("HOME", std::nullopt);
   EXPECT_TRUE(UserConfigFolder().isEmpty());
+}
+
+// A relative HOME would name folders below wherever the program was started (a settings
+// folder, a registry hive and a desktop of their own in each): it counts as unset.
+TEST(SpecialFolder, ARelativeHomeNamesNoFolder) {
+  testsupport::Sandbox box;
+  box.setEnv("XDG_DATA_HOME", std::nullopt);
+  box.setEnv("XDG_CONFIG_HOME", std::nullopt);
+  box.setEnv("HOME", "home");
+  const QString startFolder = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(box.root()));
+  ASSERT_TRUE(QDir().mkpath("home/Desktop"));
+  QString path = "x";
+  EXPECT_FALSE(SpecialFolderLocation(CSIDL_APPDATA, path));
+  EXPECT_TRUE(path.isEmpty());
+  EXPECT_FALSE(SpecialFolderLocation(CSIDL_DESKTOPDIRECTORY, path));
+  EXPECT_TRUE(UserConfigFolder().isEmpty());
+  EXPECT_TRUE(HiveFile(HKEY_CURRENT_USER).isEmpty());
+  QDir::setCurrent(startFolder);
 }
 
 TEST(SpecialFolder, DesktopFromUserDirsElseHomeDesktop) {
