@@ -105,41 +105,62 @@ class RankTree {
 };
 
 using Keys = std::vector<std::u16string_view>;
+using Positions = std::vector<std::int32_t>;
 
-// The passes over the keys themselves, swapping keys and the entries' original
-// positions in `from` alike; false once they have used up `budget` comparisons.
-bool KeyPasses(Keys& keys, std::vector<std::int32_t>& from, std::int64_t lo, std::int64_t hi, std::uint64_t& budget) {
-  const auto spend = [&] { return budget-- > 0; };
+// Hoare's passes over the entries lo..hi: the smaller part by recursion, the larger by the
+// loop. `order` holds the entries: Pivot(k) is a copy of entry k's key, ScanUp(i, pivot)
+// moves i up past the keys below the pivot and ScanDown(j, pivot) j down past those above
+// it, Swap(a, b) exchanges two entries. False at once when a scan gives up.
+template <class Order>
+bool Passes(Order& order, std::int64_t lo, std::int64_t hi) {
   while (lo < hi) {
     std::int64_t i = lo;
     std::int64_t j = hi;
-    const std::u16string_view pivot = keys[static_cast<std::size_t>(lo + (hi - lo) / 2)];  // the text stays put
+    const auto pivot = order.Pivot(lo + (hi - lo) / 2);
     do {
-      while (keys[static_cast<std::size_t>(i)] < pivot) {
-        if (!spend()) return false;
-        ++i;
-      }
-      while (keys[static_cast<std::size_t>(j)] > pivot) {
-        if (!spend()) return false;
-        --j;
-      }
+      if (!order.ScanUp(i, pivot) || !order.ScanDown(j, pivot)) return false;
       if (i <= j) {
-        std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(j)]);
-        std::swap(from[static_cast<std::size_t>(i)], from[static_cast<std::size_t>(j)]);
+        order.Swap(i, j);
         ++i;
         --j;
       }
     } while (i <= j);
     if (j - lo < hi - i) {
-      if (lo < j && !KeyPasses(keys, from, lo, j, budget)) return false;
+      if (lo < j && !Passes(order, lo, j)) return false;
       lo = i;
     } else {
-      if (i < hi && !KeyPasses(keys, from, i, hi, budget)) return false;
+      if (i < hi && !Passes(order, i, hi)) return false;
       hi = j;
     }
   }
   return true;
 }
+
+// The passes over the keys themselves, swapping keys and the entries' original positions
+// in `from` alike; the scans give up once they have used up `budget` comparisons.
+struct KeyOrder {
+  Keys& keys;
+  Positions& from;
+  std::uint64_t budget;
+
+  std::u16string_view Pivot(std::int64_t k) const { return keys[static_cast<std::size_t>(k)]; }  // the text stays put
+  bool ScanUp(std::int64_t& i, std::u16string_view pivot) {
+    for (; keys[static_cast<std::size_t>(i)] < pivot; ++i) {
+      if (budget-- == 0) return false;
+    }
+    return true;
+  }
+  bool ScanDown(std::int64_t& j, std::u16string_view pivot) {
+    for (; keys[static_cast<std::size_t>(j)] > pivot; --j) {
+      if (budget-- == 0) return false;
+    }
+    return true;
+  }
+  void Swap(std::int64_t a, std::int64_t b) {
+    std::swap(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
+    std::swap(from[static_cast<std::size_t>(a)], from[static_cast<std::size_t>(b)]);
+  }
+};
 
 // The keys' ranks: equal keys share one, and the ranks keep the keys' order (code unit
 // by code unit, unsigned; a key that begins another first).
@@ -160,35 +181,29 @@ std::vector<std::int32_t> Ranks(const Keys& keys) {
   return ranks;
 }
 
-// The same passes over the ranks, each scan a search in the tree.
-void RankPasses(RankTree& ranks, std::vector<std::int32_t>& from, std::int64_t lo, std::int64_t hi) {
-  while (lo < hi) {
-    std::int64_t i = lo;
-    std::int64_t j = hi;
-    const std::int32_t pivot = ranks.At(static_cast<std::size_t>(lo + (hi - lo) / 2));
-    do {
-      i = static_cast<std::int64_t>(ranks.FirstAtLeast(static_cast<std::size_t>(i), pivot));
-      j = static_cast<std::int64_t>(ranks.LastAtMost(static_cast<std::size_t>(j), pivot));
-      if (i <= j) {
-        const auto a = static_cast<std::size_t>(i);
-        const auto b = static_cast<std::size_t>(j);
-        const std::int32_t rankA = ranks.At(a);
-        ranks.Set(a, ranks.At(b));
-        ranks.Set(b, rankA);
-        std::swap(from[a], from[b]);
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    if (j - lo < hi - i) {
-      if (lo < j) RankPasses(ranks, from, lo, j);
-      lo = i;
-    } else {
-      if (i < hi) RankPasses(ranks, from, i, hi);
-      hi = j;
-    }
+// The same passes over the ranks, each scan a search in the tree; they never give up.
+struct RankOrder {
+  RankTree& ranks;
+  Positions& from;
+
+  std::int32_t Pivot(std::int64_t k) const { return ranks.At(static_cast<std::size_t>(k)); }
+  bool ScanUp(std::int64_t& i, std::int32_t pivot) const {
+    i = static_cast<std::int64_t>(ranks.FirstAtLeast(static_cast<std::size_t>(i), pivot));
+    return true;
   }
-}
+  bool ScanDown(std::int64_t& j, std::int32_t pivot) const {
+    j = static_cast<std::int64_t>(ranks.LastAtMost(static_cast<std::size_t>(j), pivot));
+    return true;
+  }
+  void Swap(std::int64_t i, std::int64_t j) {
+    const auto a = static_cast<std::size_t>(i);
+    const auto b = static_cast<std::size_t>(j);
+    const std::int32_t rankA = ranks.At(a);
+    ranks.Set(a, ranks.At(b));
+    ranks.Set(b, rankA);
+    std::swap(from[a], from[b]);
+  }
+};
 
 }  // namespace
 
@@ -203,14 +218,16 @@ void SortBucket(int b, std::int32_t lo, std::int32_t hi) {
       entries[k] = *bucket.items(static_cast<std::uint32_t>(lo) + k);
       keys[k] = WideText(entries[k].key);
     }
-    std::vector<std::int32_t> from(count);
+    Positions from(count);
     std::iota(from.begin(), from.end(), 0);
-    std::uint64_t budget = 8 * count * static_cast<std::uint64_t>(std::bit_width(count)) + 64;
-    if (!KeyPasses(keys, from, 0, static_cast<std::int64_t>(count) - 1, budget)) {
+    const auto last = static_cast<std::int64_t>(count) - 1;
+    KeyOrder byKey{keys, from, 8 * count * static_cast<std::uint64_t>(std::bit_width(count)) + 64};
+    if (!Passes(byKey, 0, last)) {
       for (std::size_t k = 0; k < count; ++k) keys[k] = WideText(entries[k].key);
       std::iota(from.begin(), from.end(), 0);
       RankTree ranks(Ranks(keys));
-      RankPasses(ranks, from, 0, static_cast<std::int64_t>(count) - 1);
+      RankOrder byRank{ranks, from};
+      Passes(byRank, 0, last);
     }
     for (std::size_t k = 0; k < count; ++k) {
       *bucket.items(static_cast<std::uint32_t>(lo) + k) = entries[static_cast<std::size_t>(from[k])];
