@@ -43,4 +43,11 @@ inline void WriteDictionary(int rows) {
   WriteDictionaryFile(out);
 }
 
+// The engine in English with such a dictionary of `rows` rows loaded.
+inline void LoadDictionaryRows(int rows) {
+  Owner();
+  WriteDictionary(rows);
+  translation::LoadDictionary();
+}
+
 }  // namespace bench

@@ -21,6 +21,7 @@
 namespace {
 
 using bench::Key;
+using bench::LoadDictionaryRows;
 using bench::Owner;
 using bench::WriteDictionary;
 using bench::WriteDictionaryFile;
@@ -42,12 +43,6 @@ void Load(benchmark::State& state, std::int64_t rows) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * rows);
-}
-
-void LoadFresh(int rows) {
-  Owner();
-  WriteDictionary(rows);
-  translation::LoadDictionary();
 }
 
 }  // namespace
@@ -90,7 +85,7 @@ BENCHMARK(BM_LoadKeyOrder)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Itera
 // 1,000,000 lookups of texts the dictionary holds, cycling through all rows.
 static void BM_Lookup1000000(benchmark::State& state) {
   const auto rows = static_cast<int>(state.range(0));
-  LoadFresh(rows);
+  LoadDictionaryRows(rows);
   std::vector<QString> texts;
   for (int r = 0; r < rows; ++r) texts.push_back(Key(r));
   for (auto _ : state) {
@@ -106,7 +101,7 @@ static void BM_Lookup1000000(benchmark::State& state) {
 BENCHMARK(BM_Lookup1000000)->Arg(500)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 static void BM_SaveDictionary2000(benchmark::State& state) {
-  LoadFresh(2000);
+  LoadDictionaryRows(2000);
   for (auto _ : state) translation::SaveDictionary();
   translation::FreeDictionary();
   state.SetItemsProcessed(state.iterations() * 2000);

@@ -12,16 +12,9 @@
 
 namespace {
 
-// A dictionary of `rows` rows with all 30 columns filled, loaded.
-void LoadRows(int rows) {
-  bench::Owner();
-  bench::WriteDictionary(rows);
-  translation::LoadDictionary();
-}
-
 void BM_FillStringGrid(benchmark::State& state) {
   const auto rows = static_cast<int>(state.range(0));
-  LoadRows(rows);
+  bench::LoadDictionaryRows(rows);
   TTranslateForm form(nullptr);
   for (auto _ : state) {
     form.FillStringGrid();
@@ -35,7 +28,7 @@ BENCHMARK(BM_FillStringGrid)->Arg(2000)->Arg(100000)->Unit(benchmark::kMilliseco
 // The refill after a deletion, while the window is shown.
 void BM_RefillShown(benchmark::State& state) {
   const auto rows = static_cast<int>(state.range(0));
-  LoadRows(rows);
+  bench::LoadDictionaryRows(rows);
   TTranslateForm form(nullptr);
   form.FillStringGrid();
   form.Show();
@@ -52,7 +45,7 @@ BENCHMARK(BM_RefillShown)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond)
 
 // What the user waits for: the grid filled, the window shown and painted.
 void BM_OpenEditor2000(benchmark::State& state) {
-  LoadRows(2000);
+  bench::LoadDictionaryRows(2000);
   TTranslateForm form(nullptr);
   for (auto _ : state) {
     form.FillStringGrid();
@@ -69,7 +62,7 @@ void BM_OpenEditor2000(benchmark::State& state) {
 BENCHMARK(BM_OpenEditor2000)->Unit(benchmark::kMillisecond);
 
 void BM_EditAndDelayedSave2000(benchmark::State& state) {
-  LoadRows(2000);
+  bench::LoadDictionaryRows(2000);
   TTranslateForm form(nullptr);
   form.FillStringGrid();
   int n = 0;
