@@ -50,14 +50,7 @@ void Load(benchmark::State& state, std::int64_t rows) {
 static void BM_LoadDictionary100000x30(benchmark::State& state) {
   Owner();
   WriteDictionary(100000);
-  for (auto _ : state) {
-    translation::LoadDictionary();
-    benchmark::DoNotOptimize(translation::Dictionary->count);
-    state.PauseTiming();
-    translation::FreeDictionary();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * 100000);
+  Load(state, 100000);
 }
 BENCHMARK(BM_LoadDictionary100000x30)->Unit(benchmark::kMillisecond);
 
