@@ -44,8 +44,10 @@ class TDynaArray {
   bool Next();
   bool WhileNext();
 
- private:
+  // The size of the block that holds `records` (>= 1) records: whole steps of `buffersize`.
   std::uint64_t BlockSizeFor(std::uint32_t records) const;
+
+ private:
   // Raises count by one and fits the block; on failure count is as it was.
   void GrowByOne();
   unsigned char* Record(std::uint32_t index) const;

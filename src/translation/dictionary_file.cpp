@@ -69,8 +69,7 @@ DictionaryRead ReadDictionaryBytes(QByteArrayView bytes, std::uint64_t* unreport
       return outOfMemory(0);  // the container has shown its box
     } catch (const std::bad_alloc&) {
       // Not even its box found memory.
-      const std::uint64_t step = Dictionary->buffersize;
-      return outOfMemory((Dictionary->count / step + 1) * step * sizeof(DictionaryEntry));
+      return outOfMemory(Dictionary->BlockSizeFor(Dictionary->count + 1));
     }
     bool whole = false;
     try {
