@@ -6,16 +6,25 @@
 
 namespace platform {
 namespace {
+int g_spared = 0;
 int g_failures = 0;
 std::uint32_t g_lastError = 0;
+
+// The test seam's decision for this allocation.
+bool FailsByRequest() {
+  if (g_spared > 0) {
+    --g_spared;
+    return false;
+  }
+  if (g_failures == 0) return false;
+  --g_failures;
+  g_lastError = ENOMEM;
+  return true;
+}
 }  // namespace
 
 void* AllocZeroBlock(std::uint32_t bytes) {
-  if (g_failures > 0) {
-    --g_failures;
-    g_lastError = ENOMEM;
-    return nullptr;
-  }
+  if (FailsByRequest()) return nullptr;
   void* block = std::calloc(bytes == 0 ? 1 : bytes, 1);
   if (block == nullptr) {
     g_lastError = static_cast<std::uint32_t>(errno != 0 ? errno : ENOMEM);
@@ -26,11 +35,7 @@ void* AllocZeroBlock(std::uint32_t bytes) {
 void FreeBlock(void* block) { std::free(block); }
 
 void* ResizeZeroBlock(void* block, std::uint32_t oldBytes, std::uint32_t newBytes) {
-  if (g_failures > 0) {
-    --g_failures;
-    g_lastError = ENOMEM;
-    return nullptr;
-  }
+  if (FailsByRequest()) return nullptr;
   // realloc can often move large blocks by remapping pages instead of copying them.
   void* resized = std::realloc(block, newBytes == 0 ? 1 : newBytes);
   if (resized == nullptr) {
@@ -43,6 +48,9 @@ void* ResizeZeroBlock(void* block, std::uint32_t oldBytes, std::uint32_t newByte
 
 std::uint32_t LastError() { return g_lastError; }
 
-void FailNextAllocations(int count) { g_failures = count; }
+void FailNextAllocations(int count, int spared) {
+  g_failures = count;
+  g_spared = count > 0 ? spared : 0;
+}
 
 }  // namespace platform

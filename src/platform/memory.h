@@ -18,7 +18,8 @@ void* ResizeZeroBlock(void* block, std::uint32_t oldBytes, std::uint32_t newByte
 // The error code of the last failed allocation (errno's value), 0 when none failed yet.
 std::uint32_t LastError();
 
-// Test seam: the next `count` allocations or resizes fail with ENOMEM.
-void FailNextAllocations(int count = 1);
+// Test seam: the next `count` allocations or resizes fail with ENOMEM, after `spared` more
+// have been served as usual.
+void FailNextAllocations(int count = 1, int spared = 0);
 
 }  // namespace platform

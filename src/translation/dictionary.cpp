@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/errors.h"
+#include "common/out_of_memory.h"
 #include "settings/program_dir.h"
 #include "translation/dictionary_file.h"
 #include "translation/wide_buffer.h"
@@ -64,8 +65,9 @@ void IndexDictionary() {
       CurrentBucketEntry->row = Dictionary->aobjnr - 1;
       try {
         CopyToWideBuffer(&CurrentBucketEntry->key, source);  // blanks included
-      } catch (...) {
+      } catch (const EOutOfMemory& e) {
         bucket.Delete(static_cast<std::int32_t>(bucket.count - 1));  // no entry without its key
+        common::ShowOutOfMemory(e.bytes());  // a bucket's block and the sort show theirs themselves
         throw;
       }
     }

@@ -176,6 +176,23 @@ TEST_F(DictionaryFileTest, MemoryThatCannotBeHadEndsTheReadWithTheOutOfMemoryBox
   for (int k = 0; k < 30; ++k) EXPECT_NE(RowAddress(1)->columns[k], nullptr) << k;  // empty buffers, not none
 }
 
+// The index copies every German text as its key; memory that cannot be had there is told
+// like any other, and the partial index keeps the file from being written over.
+TEST_F(DictionaryFileTest, MemoryThatCannotBeHadForAnIndexKeyShowsTheOutOfMemoryBox) {
+  WriteFile(DictionaryBytes(30, {{"Kauf", "Buy"}}));
+  const QByteArray before = FileBytes();
+  CreateDictionary();
+  ASSERT_EQ(ReadDictionaryBytes(before), DictionaryRead::Whole);
+  platform::FailNextAllocations(1, 1);  // the bucket's block is had, the key "Kauf" is not
+  EXPECT_THROW(IndexDictionary(), EOutOfMemory);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_TRUE(boxes.shown()[0].text.startsWith("Error 1 while trying to allocate 10 bytes"));
+  EXPECT_EQ(Buckets['K']->count, 0u);
+  EXPECT_EQ(TranslateText("Neu"), "Neu");
+  SaveDictionary();
+  EXPECT_EQ(FileBytes(), before);
+}
+
 // The process's address space now, in bytes.
 std::uint64_t AddressSpaceInUse() {
   QFile statm("/proc/self/statm");
