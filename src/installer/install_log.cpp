@@ -47,11 +47,10 @@ class LineReader {
   qsizetype pos_ = 0;
 };
 
+// The program's folder with its final "/"; "/" for a plain name.
 QString FolderOf(const QString& programFile) {
-  const qsizetype slash = programFile.lastIndexOf('/');
-  QString folder = programFile.left(slash + 1);
-  if (!folder.endsWith('/')) folder += '/';
-  return folder;
+  const QString folder = FolderPart(programFile);
+  return folder.isEmpty() ? QStringLiteral("/") : folder;
 }
 
 // What the file supplies, read whole before any of the unit's data changes.
