@@ -47,11 +47,8 @@ bool InstallFileEntry::HasExeExtension() const {
   const QByteArray file = Name.mid(std::max(Name.lastIndexOf('\\'), Name.lastIndexOf('/')) + 1);
   const qsizetype dot = file.lastIndexOf('.');
   if (dot < 0) return false;
-  QByteArray extension = file.mid(dot);
-  for (char& c : extension) {
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  }
-  return extension.contains("EXE");
+  // QByteArray::toUpper changes a to z only.
+  return file.mid(dot).toUpper().contains("EXE");
 }
 
 void ResetInstallState() {
