@@ -13,8 +13,6 @@ QString WithFinalSlash(QString folder) {
   return folder;
 }
 
-QString FolderPart(const QString& path) { return path.left(path.lastIndexOf('/') + 1); }
-
 bool IsAbsoluteFolder(const QString& folder) { return folder.startsWith('/'); }
 
 bool DirExists(const QString& Path) { return !Path.isEmpty() && QFileInfo(Path).isDir(); }

@@ -3,6 +3,8 @@
 // application-data folder. Paths use "/".
 #include <QString>
 
+#include "platform/regular_file.h"
+
 namespace installer {
 
 // True when `Path` names an existing folder (not a file, not nothing).
@@ -20,7 +22,7 @@ QString GetAppDataFolder();
 QString WithFinalSlash(QString folder);
 
 // Everything up to and including the last "/"; empty for a plain name.
-QString FolderPart(const QString& path);
+using platform::FolderPart;
 
 // A folder the install may write into: an absolute path. A relative one would be taken
 // from whatever folder setup was started in.
