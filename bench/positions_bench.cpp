@@ -1,6 +1,6 @@
 // What the trader waits for in the option dialog and the position list: one keystroke
 // in the price field (the change event, the 10000-point search and the volatility
-// written), and a rebuild of the list of 10000 positions.
+// written), and a rebuild of the list of 100 to 1000000 positions, drawn.
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -42,10 +42,13 @@ void BM_ListRoduzura(benchmark::State& state) {
   const int positions = static_cast<int>(state.range(0));
   bench::FillSamplePositions(*MainForm->roduzura, positions, 0.125);  // volatilities such as 20.125
   MainForm->ListView1->SetItemIndex(1);
-  for (auto _ : state) MainForm->ListRoduzura();
+  for (auto _ : state) {
+    MainForm->ListRoduzura();
+    benchmark::DoNotOptimize(MainForm->ListView1->Widget()->grab());  // drawn as on screen
+  }
   if (MainForm->ListView1->ItemCount() != positions) state.SkipWithError("the list does not show every position");
   state.SetItemsProcessed(state.iterations() * positions);
 }
-BENCHMARK(BM_ListRoduzura)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListRoduzura)->Arg(100)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

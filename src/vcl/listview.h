@@ -1,14 +1,17 @@
 #pragma once
-// Report list: columns with caption and width, rows of a caption and sub-items,
-// one whole-row selection that stays visible without the focus, read-only.
-// BeginUpdate/EndUpdate suspend redrawing around a rebuild.
+// Report list: columns with caption and width, one whole-row selection that stays
+// visible without the focus, read-only. The rows are the owner's: the list keeps
+// only their number and asks OnData for the texts of a row when it needs them (to
+// draw a row on screen, for ItemText), so a hidden row costs nothing.
 #include <QStringList>
+#include <functional>
 
 #include "vcl/control.h"
 
-class QTreeWidget;
-
 namespace vcl {
+
+// Fills `Texts` with the caption of row `Item`, then the texts of the further columns.
+using TLVOwnerDataEvent = std::function<void(TComponent* Sender, int Item, QStringList& Texts)>;
 
 class TListView : public TWinControl {
  public:
@@ -18,25 +21,27 @@ class TListView : public TWinControl {
   int ColumnCount() const;
   QString ColumnCaption(int index) const;
   void SetColumnCaption(int index, const QString& caption);
+  int ColumnWidth(int index) const;
 
-  void Clear();
-  // Appends a row: its caption, then the texts of the further columns.
-  void AddItem(const QString& caption, const QStringList& subItems = {});
+  // The number of rows (0 or more). Rows keep their place on screen; a selection
+  // past the last row goes. The shown rows ask OnData again.
+  void SetItemCount(int count);
   int ItemCount() const;
   QString ItemText(int row, int column) const;  // column 0 is the caption
 
   int ItemIndex() const;       // -1 when no row is selected
-  void SetItemIndex(int row);  // -1 clears the selection
+  void SetItemIndex(int row);  // -1 clears the selection; a selected row is scrolled into view
+  int TopItem() const;         // the first row on screen
+  // Where row `row` lies in the list's viewport (below the headings); empty when it
+  // is not on screen.
+  QRect ItemRect(int row) const;
 
-  void BeginUpdate();
-  void EndUpdate();
-
+  TLVOwnerDataEvent OnData;
   TNotifyEvent OnDblClick;
 
  private:
-  class Tree;
-  QTreeWidget* List() const;
-  int updates_ = 0;
+  class View;
+  View* List() const;
 };
 
 }  // namespace vcl

@@ -25,6 +25,7 @@
 #include "vcl/textcontrols.h"
 #include "workbench/chart_model.h"
 #include "workbench/chart_totals.h"
+#include "workbench/position_cells.h"
 #include "workbench/project_document.h"
 
 namespace vcl {
@@ -150,8 +151,10 @@ class TMainForm : public vcl::TForm, public settings::LanguageSettings, public w
 
   // The position list and the commands on positions (main_form_positions.cpp).
   // ListRoduzura rebuilds ListView1 from roduzura, one row per record, and selects
-  // the row number selected before (the first row when none was).
+  // the row number selected before (the first row when none was). ListView1Data gives
+  // the texts of a row the list shows.
   void ListRoduzura();
+  void ListView1Data(vcl::TComponent* Sender, int Item, QStringList& Texts);
   void AddOptionBtnClick(vcl::TComponent* Sender);
   void EditBtnClick(vcl::TComponent* Sender);
   void ListView1DblClick(vcl::TComponent* Sender);
@@ -192,6 +195,8 @@ class TMainForm : public vcl::TForm, public settings::LanguageSettings, public w
   bool MayDropChanges();
   void ShowCaption();
 
+  // The words of the list's rows, fetched at its last rebuild.
+  workbench::PositionWords listWords_;
   // The chart's working storage, kept from repaint to repaint.
   workbench::ChartModel chart_;
   workbench::ChartTotals chartTotals_;

@@ -65,6 +65,9 @@ void StoreFromDialog(OptionPosition& p) {
 void TMainForm::ConnectPositionCommands() {
   AddOptionBtn->OnClick = [this](vcl::TComponent* Sender) { AddOptionBtnClick(Sender); };
   EditBtn->OnClick = [this](vcl::TComponent* Sender) { EditBtnClick(Sender); };
+  ListView1->OnData = [this](vcl::TComponent* Sender, int Item, QStringList& Texts) {
+    ListView1Data(Sender, Item, Texts);
+  };
   ListView1->OnDblClick = [this](vcl::TComponent* Sender) { ListView1DblClick(Sender); };
   DuplizierenBtn->OnClick = [this](vcl::TComponent* Sender) { DuplizierenBtnClick(Sender); };
   DelBtn->OnClick = [this](vcl::TComponent* Sender) { DelBtnClick(Sender); };
@@ -72,26 +75,21 @@ void TMainForm::ConnectPositionCommands() {
 
 void TMainForm::ListRoduzura() {
   const int selected = std::max(ListView1->ItemIndex(), 0);
-  {
-    ListView1->BeginUpdate();
-    // An error on the way (a dictionary that cannot be written) ends the rebuild; the
-    // list redraws all the same.
-    struct EndUpdate {
-      vcl::TListView* list;
-      ~EndUpdate() { list->EndUpdate(); }
-    } end{ListView1};
-    ListView1->Clear();
-    if (roduzura->count > 0) {
-      const workbench::PositionWords words = workbench::PositionWords::Current();
-      roduzura->First();
-      while (roduzura->WhileNext()) {
-        QStringList cells = workbench::PositionCells(*aoption, words);
-        const QString caption = cells.takeFirst();
-        ListView1->AddItem(caption, cells);
-      }
-    }
+  // The list holds no rows of its own: it shows the records through ListView1Data, in
+  // the words of the language active now. A failed message lookup leaves it empty.
+  ListView1->SetItemCount(0);
+  if (roduzura->count > 0) listWords_ = workbench::PositionWords::Current();
+  const int rows = static_cast<int>(roduzura->count);
+  ListView1->SetItemCount(rows);
+  ListView1->SetItemIndex(selected < rows ? selected : -1);
+}
+
+void TMainForm::ListView1Data(vcl::TComponent* /*Sender*/, int Item, QStringList& Texts) {
+  // Between a change of the records and the rebuild the list may name a row that is gone.
+  const std::span<const OptionPosition> records = roduzura->Records();
+  if (Item >= 0 && static_cast<std::size_t>(Item) < records.size()) {
+    Texts = workbench::PositionCells(records[static_cast<std::size_t>(Item)], listWords_);
   }
-  if (selected < ListView1->ItemCount()) ListView1->SetItemIndex(selected);
 }
 
 std::optional<int> TMainForm::SelectedPosition() {

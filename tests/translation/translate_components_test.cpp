@@ -105,7 +105,8 @@ TEST_F(TranslateComponentsTest, ClassTableDecidesWhichTextsAndInWhatOrder) {
   auto* list = new TListView(&form);
   list->AddColumn("Status", 70);
   list->AddColumn("Strike", 100);
-  list->AddItem("Aktiviert");
+  list->OnData = [](TComponent*, int, QStringList& texts) { texts = {"Aktiviert"}; };
+  list->SetItemCount(1);
   auto* grid = new TStringGrid(&form);
   grid->SetColCount(3);
   grid->SetCells(1, 0, "Kopf");

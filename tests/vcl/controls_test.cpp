@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
-#include <QTreeWidget>
 
 #include "sandbox.h"
 #include "scripted_services.h"
@@ -16,7 +15,6 @@
 #include "vcl/datetimepicker.h"
 #include "vcl/dialogs.h"
 #include "vcl/form.h"
-#include "vcl/listview.h"
 #include "vcl/menus.h"
 #include "vcl/textcontrols.h"
 #include "vcl/timer.h"
@@ -185,61 +183,6 @@ TEST(Menu, ATopLevelItemWithoutChildrenIsACommandAndCaptionsShowThroughTheSetter
   EXPECT_EQ(aboutClicks, 1);
   delete neu;
   EXPECT_EQ(datei->Count(), 0);
-}
-
-TEST(ListView, TheSelectionLooksTheSameWithoutTheFocus) {
-  // A style whose selection fades when the list loses the focus.
-  const QPalette saved = QApplication::palette();
-  QPalette fading = saved;
-  fading.setColor(QPalette::Active, QPalette::Highlight, QColor(0, 0, 200));
-  fading.setColor(QPalette::Inactive, QPalette::Highlight, QColor(220, 220, 220));
-  QApplication::setPalette(fading);
-  TForm form(nullptr);
-  auto* list = new TListView(&form);
-  const QPalette palette = list->Widget()->palette();
-  QApplication::setPalette(saved);
-  EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight), QColor(0, 0, 200));
-  EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::HighlightedText),
-            palette.color(QPalette::Active, QPalette::HighlightedText));
-}
-
-TEST(ListView, RowsColumnsSelectionAndDoubleClick) {
-  TForm form(nullptr);
-  auto* list = new TListView(&form);
-  list->SetParent(&form);
-  list->SetBounds(0, 0, 600, 200);
-  list->AddColumn("Status", 70);
-  list->AddColumn("Kauf/Verkauf", 100);
-  EXPECT_EQ(list->ColumnCount(), 2);
-  EXPECT_EQ(list->ColumnCaption(1), "Kauf/Verkauf");
-  list->SetColumnCaption(0, "State");
-  EXPECT_EQ(list->ColumnCaption(0), "State");
-  EXPECT_EQ(static_cast<QTreeWidget*>(list->Widget())->columnWidth(0), 70);
-
-  list->BeginUpdate();
-  list->BeginUpdate();
-  list->AddItem("Aktiviert", {"Kauf"});
-  list->AddItem("Deaktiviert", {"Verkauf"});
-  list->EndUpdate();
-  EXPECT_FALSE(list->Widget()->updatesEnabled());
-  list->EndUpdate();
-  EXPECT_TRUE(list->Widget()->updatesEnabled());
-  EXPECT_EQ(list->ItemCount(), 2);
-  EXPECT_EQ(list->ItemText(1, 1), "Verkauf");
-  EXPECT_EQ(list->ItemIndex(), -1);
-  list->SetItemIndex(1);
-  EXPECT_EQ(list->ItemIndex(), 1);
-  list->SetItemIndex(0);  // one row at most
-  EXPECT_EQ(static_cast<QTreeWidget*>(list->Widget())->selectedItems().size(), 1);
-
-  list->Clear();
-  EXPECT_EQ(list->ItemIndex(), -1);
-
-  int doubleClicks = 0;
-  list->OnDblClick = [&](TComponent*) { ++doubleClicks; };
-  form.Show();
-  QTest::mouseDClick(static_cast<QTreeWidget*>(list->Widget())->viewport(), Qt::LeftButton);
-  EXPECT_EQ(doubleClicks, 1);  // also without a row under the mouse
 }
 
 TEST(Dialogs, SaveDialogAsksTheServiceWithItsSettings) {

@@ -138,6 +138,20 @@ TEST_F(PositionsTest, RowsShowTheRecordsInTheLocalesTexts) {
   EXPECT_EQ(Selected(), 0);  // none was selected: the first row
 }
 
+// The list shows the records as they are; a row whose record went before the next
+// rebuild shows nothing, and drawing it reads nothing past the records.
+TEST_F(PositionsTest, ARowWhoseRecordIsGoneShowsNothing) {
+  Put(3);
+  MainForm->roduzura->Delete(2);
+  MainForm->roduzura->items(0)->quantity = 77;
+  EXPECT_EQ(MainForm->ListView1->ItemCount(), 3);
+  EXPECT_EQ(MainForm->ListView1->ItemText(0, 3), "77");
+  EXPECT_EQ(MainForm->ListView1->ItemText(2, 0), "");
+  MainForm->ListView1->Widget()->grab();
+  MainForm->ListRoduzura();
+  EXPECT_EQ(Rows(), RowsOfRecords());
+}
+
 // Add: new dates (now and 45 days on), the price from the volatility the dialog kept,
 // the record appended, the current price taken from the dialog, the selection kept.
 TEST_F(PositionsTest, AddAppendsWhatTheDialogHolds) {
