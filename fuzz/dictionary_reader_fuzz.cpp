@@ -43,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   g_owner.language = static_cast<std::int32_t>(size % translation::kColumns);
 
   translation::CreateDictionary();
+  // The program's step of 100000 rows would make every input take, and ASan poison and
+  // quarantine, a block of 24 MB; a short step keeps inputs cheap and lets long ones grow it.
+  translation::Dictionary->buffersize = 100;
   translation::ReadDictionaryBytes(QByteArrayView(data, static_cast<qsizetype>(size)));
   translation::IndexDictionary();
   const std::uint32_t rows = translation::Dictionary->count;

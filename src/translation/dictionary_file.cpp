@@ -54,7 +54,6 @@ DictionaryRead ReadDictionaryBytes(QByteArrayView bytes, std::uint64_t* unreport
     if (unreported != nullptr) *unreported = wanted;
     return DictionaryRead::OutOfMemory;
   };
-  if (Dictionary->count == 0) Dictionary->buffersize = kDictionaryGrowth;
   common::ByteReader in(bytes);
   qint32 columnCount = 0;
   qint32 rowCount = 0;

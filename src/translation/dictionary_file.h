@@ -23,12 +23,12 @@ enum class DictionaryRead { Whole, Damaged, OutOfMemory };
 // read so far; no save writes the file for the rest of the run.
 void ReadDictionaryFile();
 
-// The reader over the file's bytes, as ReadDictionaryFile runs it: sets the growth
-// step of the empty Dictionary and appends the rows the bytes hold. At damage the rows
-// before it stay and the broken row keeps the columns read before it (the others are
-// empty); so when memory runs out. Then `unreported` receives the size of the block
-// whose out-of-memory box is still to be shown (0 when the container showed it).
-// Every length is bounded by the bytes left.
+// The reader over the file's bytes, as ReadDictionaryFile runs it: appends the rows the
+// bytes hold to the Dictionary, which grows by the step its owner set (ReadDictionaryFile
+// sets kDictionaryGrowth). At damage the rows before it stay and the broken row keeps the
+// columns read before it (the others are empty); so when memory runs out. Then
+// `unreported` receives the size of the block whose out-of-memory box is still to be
+// shown (0 when the container showed it). Every length is bounded by the bytes left.
 DictionaryRead ReadDictionaryBytes(QByteArrayView bytes, std::uint64_t* unreported = nullptr);
 
 // No save writes "translate.dat" for the rest of the run: the dictionary in memory is
