@@ -12,8 +12,9 @@ if(RZ_SANITIZE)
 endif()
 if(RZ_FUZZ)
   # Undefined behaviour must stop the run like a crash; by default UBSan only prints.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
-                      -fno-omit-frame-pointer)
+  set(RZ_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                    -fno-omit-frame-pointer)
+  add_compile_options(${RZ_FUZZ_FLAGS})
   add_link_options(-fsanitize=address,undefined)
 endif()
 
