@@ -1,9 +1,10 @@
 // What the chart costs on every mouse move at 1920 x 600 pixels: a full repaint through
 // the main window (the model's passes, the drawing into bit, the copy onto the paint box,
 // gewinnEd and the totals) with 10 and with 100 positions, a mouse move over it, and the
-// repaint's parts alone.
+// repaint's parts alone. The passes spread over the cores: wall time counts.
 #include <benchmark/benchmark.h>
 
+#include "platform/parallel_blocks.h"
 #include "vcl/application.h"
 #include "vcl/graphics.h"
 #include "vcl/paintbox.h"
@@ -78,7 +79,7 @@ void BM_ChartRepaint(benchmark::State& state) {
   for (auto _ : state) MainForm->PaintBox1Paint(MainForm);
   benchmark::DoNotOptimize(MainForm->InfoLabel->Caption());
 }
-BENCHMARK(BM_ChartRepaint)->ArgName("positions")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartRepaint)->ArgName("positions")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The mouse sweeps across the chart, a repaint at every move.
 void BM_ChartMouseMove(benchmark::State& state) {
@@ -89,17 +90,24 @@ void BM_ChartMouseMove(benchmark::State& state) {
     x = (x + 7) % kWidth;
   }
 }
-BENCHMARK(BM_ChartMouseMove)->ArgName("positions")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartMouseMove)->ArgName("positions")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The parts: the four passes and the scale as data; the drawing into the bitmap; the totals.
+// The parts: the four passes and the scale as data (on one thread, and on every core:
+// threads 0); the drawing into the bitmap; the totals.
 void BM_ChartModel(benchmark::State& state) {
   OptionPosition* cursor = nullptr;
   TDynaArrayOf<OptionPosition> positions(&cursor);
   FillProject(positions, static_cast<int>(state.range(0)));
   workbench::ChartModel model;
+  platform::UseBlockThreads(static_cast<int>(state.range(1)));
   for (auto _ : state) model.Run(positions.Records(), Inputs());
+  platform::UseBlockThreads(0);
 }
-BENCHMARK(BM_ChartModel)->ArgName("positions")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartModel)
+    ->ArgNames({"positions", "threads"})
+    ->ArgsProduct({{10, 100}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_ChartDrawing(benchmark::State& state) {
   OptionPosition* cursor = nullptr;

@@ -166,8 +166,9 @@ void BM_ChartScalarLoop(benchmark::State& state) {
 BENCHMARK(BM_ChartScalarLoop)->ArgName("positions")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // With the valuation engine: the counted positions taken in for both rules, passes 0 and
-// 1 value all columns at once, passes 2 and 3 draw from the same sums. per_price counts
-// the four passes' prices, as the scalar loop does.
+// 1 value all columns at once (the two curves together, sharing log(price / strike)),
+// passes 2 and 3 draw from the same sums. per_price counts the four passes' prices, as
+// the scalar loop does. One thread: the chart spreads the columns over the cores.
 void BM_Chart(benchmark::State& state) {
   const Width width(state, static_cast<int>(state.range(1)));
   const Chart chart(static_cast<std::size_t>(state.range(0)));
@@ -179,8 +180,7 @@ void BM_Chart(benchmark::State& state) {
     final.Reset(chart.rate);
     for (const auto& p : chart.display) display.Add(p);
     for (const auto& p : chart.final) final.Add(p);
-    display.ValueAt(chart.prices, display_sums);
-    final.ValueAt(chart.prices, final_sums);
+    display.ValueAt(chart.prices, display_sums, final, final_sums);
     benchmark::DoNotOptimize(display_sums.data());
     benchmark::DoNotOptimize(final_sums.data());
   }

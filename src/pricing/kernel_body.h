@@ -27,6 +27,21 @@ void LogLanes(double* v, int n) {
   for (int i = 0; i < n; i += RZ_KERNEL_LANES) RZ_KERNEL_STORE(v + i, RZ_KERNEL_LOG(RZ_KERNEL_LOAD(v + i)));
 }
 
+// exp in place as ExpLanes, but a vector whose every argument lies below kExpVanishes
+// takes the +0 that exp gives there without calling it: far from the strike, as at
+// expiry, the density vanishes in most lanes.
+void DensityLanes(double* v, int n) {
+  for (int i = 0; i < n; i += RZ_KERNEL_LANES) {
+    bool vanishes = true;
+    for (int j = 0; j < RZ_KERNEL_LANES; ++j) vanishes &= v[i + j] < kExpVanishes;
+    if (vanishes) {
+      for (int j = 0; j < RZ_KERNEL_LANES; ++j) v[i + j] = 0.0;
+    } else {
+      RZ_KERNEL_STORE(v + i, RZ_KERNEL_EXP(RZ_KERNEL_LOAD(v + i)));
+    }
+  }
+}
+
 // One block of options from log(s / k) on; every lane its own option.
 struct Lanes {
   alignas(64) double lnsk[kBlock];
@@ -38,26 +53,26 @@ struct Lanes {
   alignas(64) double call[kBlock];  // 1 call, 0 put
 };
 
-// out[i] = the price of lane i.
-void PriceLanes(const Lanes& in, double* out) {
+// out[i] = the price of lane i, for the first n lanes (n a multiple of the width).
+void PriceLanes(const Lanes& in, double* out, int n) {
   // The arguments of the two values of the normal distribution each price needs:
   // d1 and d2 for a call, -d1 and -d2 for a put; later their distribution values.
   alignas(64) double arg[2 * kBlock];
   alignas(64) double density[2 * kBlock];
-  for (int i = 0; i < kBlock; ++i) {
+  for (int i = 0; i < n; ++i) {
     const double d1 = (in.lnsk[i] + in.up[i]) / in.divisor[i];
     const double d2 = (in.lnsk[i] + in.down[i]) / in.divisor[i];
     const bool call = in.call[i] != 0.0;
     arg[i] = call ? d1 : -d1;
-    arg[kBlock + i] = call ? d2 : -d2;
+    arg[n + i] = call ? d2 : -d2;
   }
   // The distribution at x is P(x) for x > 0, else 1 - P(-x); P needs the density there.
-  for (int i = 0; i < 2 * kBlock; ++i) {
+  for (int i = 0; i < 2 * n; ++i) {
     const double x = arg[i] > 0 ? arg[i] : -arg[i];
     density[i] = -x * x / 2.0;
   }
-  ExpLanes(density, 2 * kBlock);
-  for (int i = 0; i < 2 * kBlock; ++i) {
+  DensityLanes(density, 2 * n);
+  for (int i = 0; i < 2 * n; ++i) {
     const bool positive = arg[i] > 0;
     const double x = positive ? arg[i] : -arg[i];
     const double k = 1.0 / (1.0 + kP * x);
@@ -66,9 +81,9 @@ void PriceLanes(const Lanes& in, double* out) {
     const double complement = 1.0 - p;
     arg[i] = positive ? p : complement;
   }
-  for (int i = 0; i < kBlock; ++i) {
+  for (int i = 0; i < n; ++i) {
     const double first = in.s[i] * arg[i];
-    const double second = in.discounted[i] * arg[kBlock + i];
+    const double second = in.discounted[i] * arg[n + i];
     const double call = first - second, put = second - first;
     out[i] = in.call[i] != 0.0 ? call : put;
   }
@@ -104,7 +119,7 @@ void PriceOptions(std::size_t count, const OptionArrays& in, double* out) {
   std::size_t first = 0;
   for (; first + kBlock <= count; first += kBlock) {
     LoadOptions(in, first, lanes);
-    PriceLanes(lanes, out + first);
+    PriceLanes(lanes, out + first, kBlock);
   }
   if (first == count) return;
   // The last, partial block: copied into a full one, the missing lanes repeating its
@@ -122,7 +137,7 @@ void PriceOptions(std::size_t count, const OptionArrays& in, double* out) {
     k[i] = in.k[j];
   }
   LoadOptions(OptionArrays{iscall, s, r, sig, tges, k}, 0, lanes);
-  PriceLanes(lanes, price);
+  PriceLanes(lanes, price, kBlock);
   for (std::size_t i = 0; i < rest; ++i) out[first + i] = price[i];
 }
 
@@ -144,7 +159,7 @@ int GridSearch(const GridTerms& terms) {
       lanes.down[i] = terms.tges * (terms.r - sigma * sigma / 2.0);
       lanes.divisor[i] = sigma * terms.sqrt_tges;
     }
-    PriceLanes(lanes, model);
+    PriceLanes(lanes, model, kBlock);
     const int last = terms.points - first + 1 < kBlock ? terms.points - first + 1 : kBlock;
     alignas(64) double distance[kBlock];
     int nearer = 0;  // points of the block nearer than the best so far
@@ -165,33 +180,46 @@ int GridSearch(const GridTerms& terms) {
   return best;
 }
 
-void ValueColumns(const PositionTerms& positions, std::size_t columns, const double* prices, double* sums) {
+// Adds each lane's price of position p, with the times of one curve, times its signed
+// quantity to sum; the lanes already hold the prices and log(price / strike).
+void AddCurve(const CurveTerms& curve, std::size_t p, double quantity, Lanes& lanes, int n, double* sum) {
+  alignas(64) double value[kBlock];
+  for (int i = 0; i < n; ++i) {
+    lanes.up[i] = curve.up[p];
+    lanes.down[i] = curve.down[p];
+    lanes.divisor[i] = curve.divisor[p];
+    lanes.discounted[i] = curve.discounted[p];
+  }
+  PriceLanes(lanes, value, n);
+  // Adding the price times the negated quantity is subtracting the price times the
+  // quantity, bit for bit.
+  for (int i = 0; i < n; ++i) sum[i] += value[i] * quantity;
+}
+
+void ValueColumns(const PositionTerms& positions, std::size_t columns, const double* prices, double* sums,
+                  double* second_sums) {
   Lanes lanes;
-  alignas(64) double x[kBlock], sum[kBlock], value[kBlock];
+  alignas(64) double sum[kBlock], second_sum[kBlock];
   for (std::size_t first = 0; first < columns; first += kBlock) {
     const std::size_t count = columns - first < kBlock ? columns - first : kBlock;
-    // A partial block repeats its first price in the missing lanes.
-    for (std::size_t i = 0; i < kBlock; ++i) x[i] = prices[first + (i < count ? i : 0)];
-    for (int i = 0; i < kBlock; ++i) sum[i] = 0;
+    // Only the vectors the columns need; a partial one repeats the block's first price.
+    const int n = static_cast<int>((count + RZ_KERNEL_LANES - 1) / RZ_KERNEL_LANES * RZ_KERNEL_LANES);
+    for (int i = 0; i < n; ++i) lanes.s[i] = prices[first + (static_cast<std::size_t>(i) < count ? i : 0)];
+    for (int i = 0; i < n; ++i) sum[i] = second_sum[i] = 0;
     for (std::size_t p = 0; p < positions.count; ++p) {
       const double strike = positions.strike[p];
-      for (int i = 0; i < kBlock; ++i) {
-        lanes.lnsk[i] = x[i] / strike;
-        lanes.s[i] = x[i];
-        lanes.up[i] = positions.up[p];
-        lanes.down[i] = positions.down[p];
-        lanes.divisor[i] = positions.divisor[p];
-        lanes.discounted[i] = positions.discounted[p];
+      for (int i = 0; i < n; ++i) {
+        lanes.lnsk[i] = lanes.s[i] / strike;
         lanes.call[i] = positions.call[p];
       }
-      LogLanes(lanes.lnsk, kBlock);
-      PriceLanes(lanes, value);
-      // Adding the price times the negated quantity is subtracting the price times the
-      // quantity, bit for bit.
+      LogLanes(lanes.lnsk, n);  // once for both curves
       const double quantity = positions.signed_quantity[p];
-      for (int i = 0; i < kBlock; ++i) sum[i] += value[i] * quantity;
+      AddCurve(positions.curve, p, quantity, lanes, n, sum);
+      if (second_sums != nullptr) AddCurve(positions.second_curve, p, quantity, lanes, n, second_sum);
     }
     for (std::size_t i = 0; i < count; ++i) sums[first + i] = sum[i];
+    if (second_sums != nullptr)
+      for (std::size_t i = 0; i < count; ++i) second_sums[first + i] = second_sum[i];
   }
 }
 

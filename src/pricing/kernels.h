@@ -21,17 +21,28 @@ struct GridTerms {
   int points;
 };
 
-// The positions of a valuation, per position what does not depend on the price.
+// What one curve's time to expiry and volatility give each position.
+struct CurveTerms {
+  const double* up;          // tges * (r + sig * sig / 2)
+  const double* down;        // tges * (r - sig * sig / 2)
+  const double* divisor;     // sig * sqrt(tges)
+  const double* discounted;  // strike * exp(-r * tges)
+};
+
+// The positions of a valuation, per position what does not depend on the price; a
+// second curve of the same positions (the same strikes, calls and quantities) may come
+// along, which shares log(price / strike) with the first.
 struct PositionTerms {
   std::size_t count;
   const double* strike;
   const double* call;             // 1 call, 0 put
   const double* signed_quantity;  // quantity, negative when short
-  const double* up;               // tges * (r + sig * sig / 2)
-  const double* down;             // tges * (r - sig * sig / 2)
-  const double* divisor;          // sig * sqrt(tges)
-  const double* discounted;       // strike * exp(-r * tges)
+  CurveTerms curve;
+  CurveTerms second_curve;  // read only when the caller asks for its sums
 };
+
+// Below this argument SLEEF's exp gives +0 by a rule of its own, at every width.
+inline constexpr double kExpVanishes = -1000.0;
 
 struct Kernels {
   int lanes;
@@ -41,7 +52,9 @@ struct Kernels {
   void (*price_options)(std::size_t count, const OptionArrays& in, double* out);
   // The 1-based grid point whose distance to the price is smallest, the first of equals.
   int (*grid_search)(const GridTerms& terms);
-  void (*value_columns)(const PositionTerms& positions, std::size_t columns, const double* prices, double* sums);
+  // sums[c] (and second_sums[c], unless it is null) = the curve's value at prices[c].
+  void (*value_columns)(const PositionTerms& positions, std::size_t columns, const double* prices, double* sums,
+                        double* second_sums);
 };
 
 const Kernels& ActiveKernels();

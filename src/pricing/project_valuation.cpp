@@ -1,6 +1,8 @@
 #include "pricing/project_valuation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "pricing/elementary.h"
 #include "pricing/kernels.h"
@@ -25,19 +27,48 @@ void ProjectValuation::Add(const CountedPosition& p) {
   discounted_.push_back(p.strike * Exp(-r * tges));
 }
 
+namespace {
+
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+}  // namespace
+
+static_assert(kColumnBlock == detail::kBlock);
+
 void ProjectValuation::ValueAt(std::span<const double> prices, std::span<double> sums) const {
-  const detail::PositionTerms terms{
-      .count = strike_.size(),
-      .strike = strike_.data(),
-      .call = call_.data(),
-      .signed_quantity = signed_quantity_.data(),
-      .up = up_.data(),
-      .down = down_.data(),
-      .divisor = divisor_.data(),
-      .discounted = discounted_.data(),
+  const std::size_t columns = std::min(prices.size(), sums.size());
+  detail::ActiveKernels().value_columns(Terms(nullptr), columns, prices.data(), sums.data(), nullptr);
+}
+
+void ProjectValuation::ValueAt(std::span<const double> prices, std::span<double> sums, const ProjectValuation& other,
+                               std::span<double> otherSums) const {
+  if (!SamePositions(other)) {
+    ValueAt(prices, sums);
+    other.ValueAt(prices, otherSums);
+    return;
+  }
+  const std::size_t columns = std::min({prices.size(), sums.size(), otherSums.size()});
+  detail::ActiveKernels().value_columns(Terms(&other), columns, prices.data(), sums.data(), otherSums.data());
+}
+
+bool ProjectValuation::SamePositions(const ProjectValuation& other) const {
+  return SameBits(strike_, other.strike_) && SameBits(call_, other.call_) &&
+         SameBits(signed_quantity_, other.signed_quantity_);
+}
+
+detail::PositionTerms ProjectValuation::Terms(const ProjectValuation* second) const {
+  const auto curve = [](const ProjectValuation& v) {
+    return detail::CurveTerms{
+        .up = v.up_.data(), .down = v.down_.data(), .divisor = v.divisor_.data(), .discounted = v.discounted_.data()};
   };
-  const std::size_t columns = prices.size() < sums.size() ? prices.size() : sums.size();
-  detail::ActiveKernels().value_columns(terms, columns, prices.data(), sums.data());
+  return {.count = strike_.size(),
+          .strike = strike_.data(),
+          .call = call_.data(),
+          .signed_quantity = signed_quantity_.data(),
+          .curve = curve(*this),
+          .second_curve = second != nullptr ? curve(*second) : detail::CurveTerms{}};
 }
 
 double ProjectValuation::ValueAt(double price) const {

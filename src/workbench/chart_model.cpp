@@ -59,8 +59,10 @@ void ChartModel::RunPasses(std::span<const OptionPosition> positions, const Char
   ymin_ = -10;
   ymax_ = 10;
   measured_ = false;
+  // Both curves' sums at once: pass 1 needs the final ones unless pass 0 ends the passes.
   display_.Count(positions, inputs, ValueRule::kDisplay);
-  display_.At(prices_, displaySums_);
+  final_.Count(positions, inputs, ValueRule::kFinal);
+  display_.At(prices_, displaySums_, final_, finalSums_);
   Measure(displaySums_);
   if (!(ymax_ > ymin_)) {
     finalSums_.clear();
@@ -68,8 +70,6 @@ void ChartModel::RunPasses(std::span<const OptionPosition> positions, const Char
   }
 
   // Pass 1: the final sums widen the scale.
-  final_.Count(positions, inputs, ValueRule::kFinal);
-  final_.At(prices_, finalSums_);
   Measure(finalSums_);
   if (!(ymax_ > ymin_)) return;
 

@@ -1,7 +1,9 @@
 #include "workbench/project_value.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/parallel_blocks.h"
 #include "pricing/expiry.h"
 #include "workbench/extended.h"
 
@@ -45,6 +47,18 @@ void ProjectValue::Count(std::span<const OptionPosition> positions, const ChartI
                     .sig = sig,
                     .tges = Time(p, inputs, rule)});
   }
+}
+
+void ProjectValue::At(std::span<const double> prices, std::span<double> sums, const ProjectValue& other,
+                      std::span<double> otherSums) const {
+  const std::size_t columns = std::min({prices.size(), sums.size(), otherSums.size()});
+  auto block = [&](std::size_t b) {
+    const std::size_t first = b * pricing::kColumnBlock;
+    const std::size_t count = std::min(pricing::kColumnBlock, columns - first);
+    valuation_.ValueAt(prices.subspan(first, count), sums.subspan(first, count), other.valuation_,
+                       otherSums.subspan(first, count));
+  };
+  platform::RunBlocks((columns + pricing::kColumnBlock - 1) / pricing::kColumnBlock, block);
 }
 
 ProjectCost CostAndFees(std::span<const OptionPosition> positions, double orderGeb) {

@@ -31,6 +31,11 @@ class ProjectValue {
   // The value at every price at once (both spans of one length), or at one price.
   void At(std::span<const double> prices, std::span<double> sums) const { valuation_.ValueAt(prices, sums); }
   double At(double x) const { return valuation_.ValueAt(x); }
+  // This value's sums and `other`'s at every price, the bits each At gives, the prices
+  // spread over the cores (platform::RunBlocks); the chart's two curves, which count the
+  // same positions, share log(price / strike).
+  void At(std::span<const double> prices, std::span<double> sums, const ProjectValue& other,
+          std::span<double> otherSums) const;
 
  private:
   pricing::ProjectValuation valuation_;

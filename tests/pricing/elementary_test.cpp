@@ -82,6 +82,24 @@ TEST(Elementary, SpecialValues) {
   EXPECT_TRUE(std::isnan(pricing::Log(kNaN)));
 }
 
+// The kernels skip exp where every argument of a vector lies below kExpVanishes and take
+// +0 instead: the bits exp itself gives there, at every width.
+TEST(Elementary, ExpIsPlusZeroBelowTheVanishingPoint) {
+  constexpr double kVanishes = pricing::detail::kExpVanishes;
+  std::vector<double> arguments = {std::nextafter(kVanishes, -kInf), kVanishes - 0.5, -1e4, -1e300, -kInf};
+  std::mt19937_64 g(9);
+  std::uniform_real_distribution<double> below(-2e5, kVanishes);
+  while (arguments.size() < 10 * pricing::detail::kBlock) arguments.push_back(below(g));
+  for (double x : arguments) EXPECT_TRUE(SameValue(pricing::Exp(x), 0.0)) << x;
+  pricing_test::ForEachVectorWidth([&] {
+    std::vector<double> lanes = arguments;
+    pricing::detail::ActiveKernels().exp_lanes(lanes.data(), static_cast<int>(lanes.size()));
+    std::size_t differ = 0;
+    for (double v : lanes) differ += !SameValue(v, 0.0);
+    EXPECT_EQ(differ, 0u);
+  });
+}
+
 // The scalar functions, SLEEF's portable scalar build and the vector kernels at every
 // width give the same bits.
 TEST(Elementary, EveryWidthAndTheScalarBuildGiveTheSameBits) {

@@ -27,26 +27,55 @@ std::vector<CountedPosition> MixedPositions(std::size_t count, std::uint64_t see
   return out;
 }
 
-void ExpectSameAsThePlainLoop(const std::vector<CountedPosition>& positions, double rate,
-                              const std::vector<double>& prices) {
+pricing::ProjectValuation Valuation(const std::vector<CountedPosition>& positions, double rate) {
   pricing::ProjectValuation valuation;
   valuation.Reset(rate);
   for (const CountedPosition& p : positions) valuation.Add(p);
+  return valuation;
+}
+
+std::size_t Mismatches(const std::vector<double>& sums, const std::vector<CountedPosition>& positions, double rate,
+                       const std::vector<double>& prices) {
+  std::size_t wrong = 0;
+  for (std::size_t c = 0; c < prices.size(); ++c) {
+    const double expected = reference::ProjectValue(positions, rate, prices[c]);
+    if (SameValue(sums[c], expected)) continue;
+    if (wrong++ == 0)
+      ADD_FAILURE() << "column " << c << " at " << prices[c] << ": " << sums[c] << " instead of " << expected;
+  }
+  return wrong;
+}
+
+// The chart's second curve of the same positions: at expiry (1e-8 years) or later.
+std::vector<CountedPosition> SecondCurve(std::vector<CountedPosition> positions) {
+  for (std::size_t i = 0; i < positions.size(); ++i) positions[i].tges = i % 2 != 0 ? 1e-8 : positions[i].tges * 3;
+  return positions;
+}
+
+// Every way of valuing: alone, with a second curve of the same positions (one logarithm
+// for both), and beside a valuation of other positions (each on its own).
+void ExpectSameAsThePlainLoop(const std::vector<CountedPosition>& positions, double rate,
+                              const std::vector<double>& prices) {
+  const pricing::ProjectValuation valuation = Valuation(positions, rate);
   ASSERT_EQ(valuation.Count(), positions.size());
-  std::vector<double> expected;
-  for (double x : prices) expected.push_back(reference::ProjectValue(positions, rate, x));
+  const std::vector<CountedPosition> second = SecondCurve(positions);
+  const std::vector<CountedPosition> other(positions.rbegin(), positions.rend());
+  const double secondRate = rate + 0.01;
   pricing_test::ForEachVectorWidth([&] {
     std::vector<double> sums(prices.size(), -1);
     valuation.ValueAt(prices, sums);
-    std::size_t wrong = 0;
-    for (std::size_t c = 0; c < prices.size(); ++c) {
-      if (SameValue(sums[c], expected[c])) continue;
-      if (wrong++ == 0)
-        ADD_FAILURE() << "column " << c << " at " << prices[c] << ": " << sums[c] << " instead of " << expected[c];
+    EXPECT_EQ(Mismatches(sums, positions, rate, prices), 0u) << "of " << prices.size() << " columns";
+    for (std::size_t c : {std::size_t{0}, prices.size() / 2, prices.size() - 1}) {
+      EXPECT_TRUE(SameValue(valuation.ValueAt(prices[c]), reference::ProjectValue(positions, rate, prices[c])))
+          << "one price, column " << c;
     }
-    EXPECT_EQ(wrong, 0u) << "of " << prices.size() << " columns";
-    for (std::size_t c : {std::size_t{0}, prices.size() / 2, prices.size() - 1})
-      EXPECT_TRUE(SameValue(valuation.ValueAt(prices[c]), expected[c])) << "one price, column " << c;
+    for (const auto* with : {&second, &other}) {
+      std::vector<double> first(prices.size(), -1), sums2(prices.size(), -1);
+      valuation.ValueAt(prices, first, Valuation(*with, secondRate), sums2);
+      EXPECT_EQ(Mismatches(first, positions, rate, prices), 0u)
+          << (with == &second ? "with its second curve" : "beside others");
+      EXPECT_EQ(Mismatches(sums2, *with, secondRate, prices), 0u) << (with == &second ? "second curve" : "the others");
+    }
   });
 }
 

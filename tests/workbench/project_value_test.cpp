@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "chart_positions.h"
+#include "platform/parallel_blocks.h"
 #include "pricing/blackscholes.h"
+#include "pricing_inputs.h"
 
 namespace workbenchtest {
 namespace {
@@ -91,6 +93,55 @@ TEST(ProjectValue, AVolatilityOfMinusZeroCountsAsZero) {
   const double expected = optionspreis(true, 120, 0.01, +0.0, 20 / 365.0, 100);
   EXPECT_GT(expected, 19);
   EXPECT_EQ(value.At(120), expected);
+}
+
+// The chart's two curves valued together, their columns spread over threads: every
+// column the bits each curve gives on its own at that one price (which the pricing
+// tests hold to optionspreis), at every thread count and vector width.
+TEST(ProjectValue, BothCurvesAtOnceGiveTheSameBitsAtEveryThreadCountAndWidth) {
+  std::vector<OptionPosition> positions;
+  for (int i = 0; i < 40; ++i) {
+    positions.push_back(Position({.call = i % 2 == 0,
+                                  .buy = i % 3 != 1,
+                                  .quantity = 1 + i % 7,
+                                  .strike = 70 + i * 1.75,
+                                  .volatility = 8 + i % 13 * 3.5,
+                                  .expiry = kToday + 1 + i * 9}));
+  }
+  positions[5].deactivated = 1;
+  positions[6].purchasedate = kToday + 3;  // bought later: neither curve counts it
+  std::vector<double> wide, narrow;
+  for (int c = 0; c < 1920; ++c) wide.push_back(40 + 140.0 * c / 1919);
+  for (int c = 0; c < 1001; ++c) narrow.push_back(180 - 150.0 * c / 1000);  // the last block a partial one
+  for (const bool endTicked : {false, true}) {
+    auto in = Inputs();
+    in.endDateTicked = endTicked;
+    ProjectValue display, final;
+    display.Count(positions, in, ValueRule::kDisplay);
+    final.Count(positions, in, ValueRule::kFinal);
+    for (const std::vector<double>* prices : {&wide, &narrow}) {
+      std::vector<double> expectedDisplay, expectedFinal;
+      for (const double x : *prices) {
+        expectedDisplay.push_back(display.At(x));
+        expectedFinal.push_back(final.At(x));
+      }
+      for (const int threads : {1, 2, 3, 8, 13}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads, " << prices->size() << " columns");
+        platform::UseBlockThreads(threads);
+        pricing_test::ForEachVectorWidth([&] {
+          std::vector<double> displaySums(prices->size(), -1), finalSums(prices->size(), -1);
+          display.At(*prices, displaySums, final, finalSums);
+          std::size_t wrong = 0;
+          for (std::size_t c = 0; c < prices->size(); ++c) {
+            wrong += !pricing_test::SameValue(displaySums[c], expectedDisplay[c]);
+            wrong += !pricing_test::SameValue(finalSums[c], expectedFinal[c]);
+          }
+          EXPECT_EQ(wrong, 0u);
+        });
+      }
+    }
+  }
+  platform::UseBlockThreads(0);
 }
 
 TEST(ProjectValue, CostAndFeesCountEverySwitchedOnPositionWhateverItsDates) {
