@@ -1,6 +1,7 @@
 #include "vcl/spinedit.h"
 
 #include <QAbstractSpinBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <cmath>
@@ -26,6 +27,8 @@ class TRxSpinEdit::SpinBox final : public QAbstractSpinBox {
   void focusOutEvent(QFocusEvent* event) override {
     QAbstractSpinBox::focusOutEvent(event);
     SafeCall([this] { edit_->ClampOnExit(); });
+    // Another window that takes the focus for a while leaves the typing where it was.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) edit_->ShowStart();
   }
 
  private:
@@ -62,6 +65,7 @@ void TRxSpinEdit::SetText(const QString& text) {
     const QSignalBlocker block(Line());
     Line()->setText(text);
   }
+  ShowStart();
   // Guarded as a typed change is: the code that set the value goes on after a failed handler.
   Fire(OnChange, this);
 }
@@ -73,6 +77,8 @@ void TRxSpinEdit::Step(int steps) {
   if (ReadOnly()) return;
   SetValue(Value() + steps * increment_);
 }
+
+void TRxSpinEdit::ShowStart() { Line()->setCursorPosition(0); }
 
 void TRxSpinEdit::ClampOnExit() {
   const double value = Value();

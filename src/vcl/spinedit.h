@@ -3,7 +3,9 @@
 // clamped to the bounds and shown rounded to the field's decimals in fixed
 // notation, and reading parses the text (a text that is no number reads as the
 // lower bound, 0 when there is none). A bound of 0 means none. A typed value
-// outside a bound is clamped when the field loses the focus. OnChange fires for
+// outside a bound is clamped when the field loses the focus. A text set by code, and
+// a typed one once the focus has left, shows from its start: a sign or a leading digit
+// is never scrolled out of a narrow field. OnChange fires for
 // every change of the text, typed or set by code, and runs under SafeCall either
 // way: an exception leaving it is shown and does not reach the code that set the value.
 #include "vcl/control.h"
@@ -44,6 +46,7 @@ class TRxSpinEdit : public TWinControl {
   friend class SpinBox;
   void Step(int steps);
   void ClampOnExit();
+  void ShowStart();
   QLineEdit* Line() const;
 
   int decimals_ = 2;

@@ -120,6 +120,36 @@ TEST_F(SpinFixture, ATypedValueOutsideABoundIsClampedWhenTheFocusLeaves) {
   }
 }
 
+// The first character at the field's left edge as the field paints: 0 when it shows its start.
+int FirstShown(QLineEdit* line) {
+  line->grab();  // the field works out the part it shows when it paints
+  return line->cursorPositionAt(QPoint(line->contentsRect().left(), line->height() / 2));
+}
+
+TEST_F(SpinFixture, ATextWiderThanTheFieldShowsItsStartUnlessBeingTyped) {
+  spin->SetDecimal(4);
+  spin->SetBounds(0, 0, 70, 24);
+  form.Show();
+  QApplication::setActiveWindow(form.Window());
+  spin->Widget()->setFocus();
+  ASSERT_TRUE(spin->Widget()->hasFocus());
+  // Typed: the end shows while typing ...
+  type("-12345678901.5");
+  EXPECT_GT(FirstShown(line()), 0);
+  // ... the start once the focus has gone to another control.
+  other->Widget()->setFocus();
+  EXPECT_EQ(FirstShown(line()), 0);
+  // Set by code, with or without the focus, read-only or not.
+  for (const bool focused : {false, true}) {
+    for (const bool readOnly : {false, true}) {
+      spin->SetReadOnly(readOnly);
+      (focused ? spin->Widget() : other->Widget())->setFocus();
+      spin->SetValue(focused ? -45440.9817 : -98765432.1234);
+      EXPECT_EQ(FirstShown(line()), 0) << focused << readOnly;
+    }
+  }
+}
+
 TEST_F(SpinFixture, ArrowsStepByTheIncrementWithinTheBoundsUnlessReadOnly) {
   spin->SetDecimal(1);
   spin->SetIncrement(0.1);
