@@ -177,6 +177,8 @@ void TForm::Show() {
   DoShowing();
   Window()->show();
   LayoutWindow();
+  // Taken when the window becomes active.
+  if (activeControl_ != nullptr && CanFocus(*activeControl_)) activeControl_->Widget()->setFocus();
 }
 
 void TForm::Hide() { Window()->hide(); }

@@ -78,6 +78,11 @@ class TForm : public TWinControl {
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* menu);
 
+  // The control that has the focus when the window is shown (when it can take it);
+  // without one, the first control that can take it.
+  TWinControl* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(TWinControl* control) { activeControl_ = control; }
+
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;  // each time the window is shown
   TCloseQueryEvent OnCloseQuery;
@@ -123,6 +128,7 @@ class TForm : public TWinControl {
   TPosition position_ = TPosition::poDesigned;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TMainMenu* menu_ = nullptr;
+  TWinControl* activeControl_ = nullptr;
   int clientWidth_ = 400;
   int clientHeight_ = 300;
   int modalResult_ = mrNone;

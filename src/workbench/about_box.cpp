@@ -60,6 +60,8 @@ TAboutBox::TAboutBox(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   BitBtn1->SetKind(vcl::TBitBtnKind::bkOK);
   BitBtn1->SetCaption(QStringLiteral("OK"));
   BitBtn1->SetBounds(292, 412, 80, 30);
+  // OK has the focus, so Enter closes the box; the address button would take it first.
+  SetActiveControl(BitBtn1);
 
   OnCreate = [this](vcl::TComponent* Sender) { FormCreate(Sender); };
 }

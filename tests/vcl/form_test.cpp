@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +124,27 @@ TEST(Form, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
   QTest::keyClick(d.cancel->Widget(), Qt::Key_Return);
   EXPECT_EQ(d.cancelClicks, 4);
   EXPECT_EQ(d.okClicks, 1);
+}
+
+TEST(Form, TheActiveControlHasTheFocusWhenTheWindowIsShown) {
+  Dialog d;
+  d.form.Show();
+  QApplication::setActiveWindow(d.form.Window());
+  EXPECT_EQ(QApplication::focusWidget(), d.edit->Widget()) << "the first control takes it";
+  d.form.Hide();
+
+  d.form.SetActiveControl(d.cancel);
+  d.form.Show();
+  QApplication::setActiveWindow(d.form.Window());
+  EXPECT_EQ(QApplication::focusWidget(), d.cancel->Widget());
+  d.form.Hide();
+
+  // One that cannot take the focus leaves it to the first that can.
+  d.cancel->SetEnabled(false);
+  d.edit->Widget()->clearFocus();
+  d.form.Show();
+  QApplication::setActiveWindow(d.form.Window());
+  EXPECT_NE(QApplication::focusWidget(), d.cancel->Widget());
 }
 
 TEST(Form, SpinEditsAndDatePickersPassEnterAndEscOn) {

@@ -1,11 +1,12 @@
 // Start-up of Roduzura: options and command line, the texts that reach the
 // dictionary, the first caption, the about box.
 #include <sys/stat.h>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include "file_size_limit.h"
 #include "platform/datetime.h"
@@ -205,6 +206,18 @@ TEST_F(StartupTest, AboutBoxShowsTheYearAndOpensTheWebAddress) {
   EXPECT_TRUE(shell.requests[0].parameters.isEmpty());
   EXPECT_TRUE(shell.requests[0].directory.isEmpty());
   EXPECT_TRUE(boxes.shown().empty()) << "a failed link shows nothing";
+}
+
+TEST_F(StartupTest, AboutBoxClosesWithEnterAsItOpens) {
+  Start({});
+  // Enter as the user presses it, on whatever has the focus when the box appears.
+  modals.then([](vcl::TForm& form) {
+    QApplication::setActiveWindow(form.Window());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_EQ(AboutBox->ShowModal(), vcl::mrOk);
+  EXPECT_TRUE(shell.requests.empty()) << "Enter opened the web address";
 }
 
 TEST_F(StartupTest, LanguageCommandsStoreTheChoiceAndAskForARestart) {
