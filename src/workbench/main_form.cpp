@@ -194,8 +194,10 @@ void TMainForm::CreateFieldPanel() {
   InfoLabel = Make<vcl::TLabel>(this, Panel2, "InfoLabel");
   InfoLabel->SetFont(vcl::BoldFont(8));
   InfoLabel->SetCaption(QString());
-  InfoLabel->SetBounds(6, 102, 626, 16);
-  InfoLabel->SetAutoSize(true);  // the totals line is as long as its numbers make it
+  // Room for two lines below the fields: a totals line wider than the panel, as the
+  // German one is at the window's first size, goes on in a second line.
+  InfoLabel->SetBounds(6, 94, 626, 32);
+  InfoLabel->SetWordWrap(true);
 }
 
 void TMainForm::CreateSettingsPage() {

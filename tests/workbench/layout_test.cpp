@@ -1,5 +1,6 @@
 // Every window's controls lie inside their container and do not overlap one
 // another, at the windows' designed client sizes.
+#include <QLabel>
 #include <QLocale>
 #include <QRect>
 
@@ -52,17 +53,11 @@ TEST_F(StartupTest, ControlsNeitherOverlapNorLeaveTheirContainer) {
   EXPECT_EQ(QSize(MainForm->ClientWidth(), MainForm->ClientHeight()), QSize(647, 546));
 }
 
-// The totals line of a spread and a straddle, ten options each, in English: whole
-// within its panel at the window's designed width, in the fonts the windows get.
-TEST_F(StartupTest, TheTotalsLineOfAnOrdinaryProjectReadsWhole) {
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  WriteDictionary({{"Ordergebühren:", "Commissions:"},
-                   {"Preis der Roduzura:", "Net premium:"},
-                   {"Gesamt Theta:", "Total theta:"},
-                   {"Gesamt Vega:", "Total vega:"},
-                   {"Gesamt Gamma:", "Total gamma:"}});
+// The totals line of a spread and a straddle, ten options each: whole within its
+// label and the label within its panel, at the window's designed size, in the fonts
+// the windows get.
+void ExpectWholeTotalsLine(const QString& start) {
   platform::SetNowForTest(kToday + 0.5);
-  Start({"language", "1"});
   for (const OptionPosition& p :
        Positions({{.quantity = 10, .strike = 100, .underlying = 100, .price = 3.5606},
                   {.buy = false, .quantity = 10, .strike = 110, .underlying = 100, .price = -0.4376},
@@ -74,10 +69,32 @@ TEST_F(StartupTest, TheTotalsLineOfAnOrdinaryProjectReadsWhole) {
   MainForm->PaintBox1Paint(MainForm);
   QLocale::setDefault(QLocale::c());
 
-  ASSERT_TRUE(MainForm->InfoLabel->Caption().startsWith(QStringLiteral("Commissions: 160.00; Net premium: 10121.00; ")))
-      << MainForm->InfoLabel->Caption().toStdString();
-  EXPECT_LE(MainForm->InfoLabel->Left() + MainForm->InfoLabel->Width(), MainForm->Panel2->Width());
+  const vcl::TLabel& line = *MainForm->InfoLabel;
+  ASSERT_TRUE(line.Caption().startsWith(start)) << line.Caption().toStdString();
+  const auto* label = static_cast<const QLabel*>(line.Widget());
+  const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+  const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), flags, line.Caption());
+  EXPECT_TRUE(label->contentsRect().contains(text)) << text.width() << " x " << text.height();
+  EXPECT_LE(line.Left() + line.Width(), MainForm->Panel2->Width());
+  EXPECT_LE(line.Top() + line.Height(), MainForm->Panel2->Height());
+  EXPECT_EQ(QSize(MainForm->ClientWidth(), MainForm->ClientHeight()), QSize(647, 546));
   ExpectNoOverlap(*MainForm, QSize(MainForm->ClientWidth(), MainForm->ClientHeight()));
+}
+
+TEST_F(StartupTest, TheTotalsLineOfAnOrdinaryProjectReadsWholeInGerman) {
+  Start({"language", "0"});
+  ExpectWholeTotalsLine(QString::fromUtf8("Ordergebühren: 160.00; Preis der Roduzura: 10121.00; "));
+}
+
+TEST_F(StartupTest, TheTotalsLineOfAnOrdinaryProjectReadsWholeInEnglish) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  WriteDictionary({{"Ordergebühren:", "Commissions:"},
+                   {"Preis der Roduzura:", "Net premium:"},
+                   {"Gesamt Theta:", "Total theta:"},
+                   {"Gesamt Vega:", "Total vega:"},
+                   {"Gesamt Gamma:", "Total gamma:"}});
+  Start({"language", "1"});
+  ExpectWholeTotalsLine("Commissions: 160.00; Net premium: 10121.00; ");
 }
 
 }  // namespace
