@@ -101,13 +101,17 @@ TEST_F(DictionaryIndexTest, FastSortLeavesEveryBucketAsTheQuicksortDid) {
     const int size = 1 + static_cast<int>(random() % 200);
     const int distinct = 1 + static_cast<int>(random() % 12);
     std::vector<std::u16string> keys;
-    for (int k = 0; k < size; ++k) keys.push_back(u"K" + std::u16string(random() % distinct, u'a'));
+    for (int k = 0; k < size; ++k) {
+      std::u16string key = u"K";
+      key.append(random() % distinct, u'a');
+      keys.push_back(key);
+    }
     buckets.push_back(keys);
   }
   // Against the middle pivot, with some pairs of equal keys in it.
   std::vector<std::u16string> adversarial;
   for (const int v : testsupport::AgainstMiddlePivot(3000)) {
-    adversarial.push_back(u"K" + QString("%1").arg(v % 300 == 1 ? v - 1 : v, 5, 10, QChar('0')).toStdU16String());
+    adversarial.push_back(QString("K%1").arg(v % 300 == 1 ? v - 1 : v, 5, 10, QChar('0')).toStdU16String());
   }
   buckets.push_back(adversarial);
 
