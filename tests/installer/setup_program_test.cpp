@@ -4,13 +4,13 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 
 #include "setup_fixture.h"
+#include "virtual_display.h"
+#include "wait_until.h"
 
 using testsupport::ReadFile;
 
@@ -65,17 +65,18 @@ TEST_F(SetupProgramTest, AWriteBeyondAFileSizeLimitIsReportedNotKilled) {
     limit.rlim_cur = kLimit;
     setrlimit(RLIMIT_FSIZE, &limit);
   });
+  const testsupport::VirtualDisplay display;
+  ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
+  process.setProcessEnvironment(display.Environment());
   Start(process, {"-silent"});
-  // The copy pass makes the folder just before the copy.
-  QElapsedTimer clock;
-  clock.start();
-  while (!QDir(destination()).exists() && process.state() == QProcess::Running && clock.elapsed() < 60000) {
-    QThread::msleep(10);
-  }
+  // The copy error box has no caption of its own: the program's name stands there.
+  QStringList titles;
+  EXPECT_TRUE(testsupport::WaitUntil([&] {
+    titles = display.VisibleTitles(process.processId());
+    return titles.contains("setup") || process.state() != QProcess::Running;
+  })) << titles.join(u'\n').toStdString();
+  EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
   EXPECT_TRUE(QDir(destination()).exists());
-  // Time for the copy of 100000 bytes, its refusal and the error box.
-  EXPECT_FALSE(process.waitForFinished(1000));
-  EXPECT_EQ(process.state(), QProcess::Running);
   EXPECT_EQ(QDir(destination()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
   process.kill();
   process.waitForFinished();

@@ -2,11 +2,10 @@
 // a fresh home, then the installed Roduzura started on a display of its own.
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
+#include <algorithm>
 
 #include "installed_files.h"
 #include "sandbox.h"
@@ -14,6 +13,8 @@
 #include "settings/language_settings.h"
 #include "translation/dictionary.h"
 #include "translation/wide_buffer.h"
+#include "virtual_display.h"
+#include "wait_until.h"
 #include "workbench/about_box.h"
 
 using testsupport::FilesBelow;
@@ -22,51 +23,6 @@ using testsupport::ReadFile;
 namespace {
 
 const QString kPackage = QStringLiteral(RZ_PACKAGE_DIR) + u'/';
-
-// An X server for the installed program (Xvfb picks a free display and names it).
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-    if (!server_.waitForStarted(10000)) return;
-    QElapsedTimer waited;
-    waited.start();
-    while (!server_.canReadLine() && server_.state() == QProcess::Running && waited.elapsed() < 20000) {
-      server_.waitForReadyRead(100);
-    }
-    const QByteArray number = server_.readLine().trimmed();
-    if (!number.isEmpty()) name_ = ':' + QString::fromLatin1(number);
-  }
-  ~VirtualDisplay() {
-    server_.kill();
-    server_.waitForFinished();
-  }
-  // ":N", or empty when the server did not come up.
-  const QString& name() const { return name_; }
-
-  // The titles of the windows that process `pid` shows on this display.
-  QStringList VisibleTitles(qint64 pid) const {
-    QStringList titles;
-    for (const QString& window : Xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)})) {
-      titles += Xdotool({"getwindowname", window});
-    }
-    return titles;
-  }
-
- private:
-  QStringList Xdotool(const QStringList& arguments) const {
-    QProcess xdotool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", name_);
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start("xdotool", arguments);
-    if (!xdotool.waitForFinished(10000)) return {};
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-  }
-
-  QProcess server_;
-  QString name_;
-};
 
 TEST(PackageInstall, SilentInstallGivesAProgramThatStartsInEnglish) {
   testsupport::Sandbox box;
@@ -106,27 +62,25 @@ TEST(PackageInstall, SilentInstallGivesAProgramThatStartsInEnglish) {
   EXPECT_EQ(FilesBelow(kPackage), packageFiles);
 
   // The installed program, as the desktop entry starts it.
-  const VirtualDisplay display;
+  const testsupport::VirtualDisplay display;
   ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
   QProcess program;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove("QT_QPA_PLATFORM");
-  environment.insert("DISPLAY", display.name());
-  program.setProcessEnvironment(environment);
+  program.setProcessEnvironment(display.Environment());
   program.setWorkingDirectory(destination);
   program.start(destination + "Roduzura", {});
   ASSERT_TRUE(program.waitForStarted());
+  // The start is over when the main window's caption gains the document's name, the last
+  // thing the start does; a message box on the way stops it before that and shows instead.
+  const QString starting = "Velmora Kestrune 1.0";
   QStringList titles;
-  QElapsedTimer waited;
-  waited.start();
-  while (titles.isEmpty() && program.state() == QProcess::Running && waited.elapsed() < 60000) {
-    QThread::msleep(100);
+  EXPECT_TRUE(testsupport::WaitUntil([&] {
     titles = display.VisibleTitles(program.processId());
-  }
-  QThread::msleep(300);  // a message box after the main window would be up by now
-  titles = display.VisibleTitles(program.processId());
+    return program.state() != QProcess::Running ||
+           std::any_of(titles.begin(), titles.end(), [&](const QString& title) { return title != starting; });
+  })) << titles.join(u'\n').toStdString();
   // English, and nothing else on the screen: no damage message.
-  EXPECT_EQ(titles.join(u'\n').toStdString(), "Velmora Kestrune 1.0 - [untitled.opr]");
+  EXPECT_EQ(titles.join(u'\n').toStdString(), "Velmora Kestrune 1.0 - [untitled.opr]")
+      << program.readAllStandardError().toStdString();
   program.terminate();
   program.waitForFinished(10000);
 

@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 #include "sandbox.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -20,13 +19,18 @@ void WriteScript(const QString& path, const QString& mark, const QString& log) {
   ASSERT_TRUE(script.setPermissions(script.permissions() | QFile::ExeOwner));
 }
 
+// The line the script writes, once it is there whole.
 QByteArray WaitFor(const QString& file) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!QFile::exists(file) && waited.elapsed() < 10000) QThread::msleep(20);
-  QThread::msleep(50);  // the line written whole
-  QFile in(file);
-  return in.open(QIODevice::ReadOnly) ? in.readAll().trimmed() : QByteArray("<none>");
+  QByteArray line("<none>");
+  testsupport::WaitUntil([&] {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QByteArray content = in.readAll();
+    if (!content.endsWith('\n')) return false;
+    line = content.trimmed();
+    return true;
+  });
+  return line;
 }
 
 }  // namespace

@@ -161,9 +161,11 @@ TEST_F(EditorTest, ThreeTypedCharactersAreThreeEditsAndOneWriteAfterTheDelay) {
   QTRY_VERIFY_WITH_TIMEOUT(FileId() != before, 10000);
   EXPECT_FALSE(form->Timer1->Enabled());
   EXPECT_EQ(Entries()[0][2], "abc");
+  // Once: the timer is off, and what the write left to do puts nothing else on the file.
   const ino_t written = FileId();
-  QTest::qWait(50);
-  EXPECT_EQ(FileId(), written);  // once
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->Timer1->Enabled());
+  EXPECT_EQ(FileId(), written);
 }
 
 TEST_F(EditorTest, ClosingTheWindowWritesAPendingSaveAtOnceAndOnlyThen) {

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "sandbox.h"
 #include "scripted_services.h"
@@ -18,6 +19,7 @@
 #include "vcl/menus.h"
 #include "vcl/textcontrols.h"
 #include "vcl/timer.h"
+#include "wait_until.h"
 
 using namespace vcl;
 
@@ -217,7 +219,10 @@ TEST(Timer, FiresWhileEnabledAndRestartsWhenSwitchedOnAgain) {
     ++fired;
     timer->SetEnabled(false);
   };
-  QTest::qWait(60);
+  // A timer started now with twice the interval fires after the switched-off one would have.
+  bool later = false;
+  QTimer::singleShot(40, [&] { later = true; });
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return later; }));
   EXPECT_EQ(fired, 0);
   timer->SetEnabled(true);
   QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 2000);

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 
 #include <csignal>
 
 #include "sandbox.h"
+#include "virtual_display.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -29,19 +30,22 @@ TEST(Program, GoesOnWhenTheFileSizeLimitRefusesAWrite) {
     limit.rlim_cur = 0;
     setrlimit(RLIMIT_FSIZE, &limit);
   });
+  const testsupport::VirtualDisplay display;
+  ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
+  program.setProcessEnvironment(display.Environment());
   program.start();
   ASSERT_TRUE(program.waitForStarted());
-  // The settings folder is made just before the refused write.
-  QElapsedTimer waited;
-  waited.start();
-  while (!QDir(settings).exists() && program.state() == QProcess::Running && waited.elapsed() < 60000) {
-    program.waitForFinished(20);
-  }
-  EXPECT_TRUE(QDir(settings).exists());
-  // Time for the write, its refusal and the error box.
-  program.waitForFinished(1000);
+  // The refused write is reported in an error box with the program's name as its caption,
+  // and the program waits for it to be answered.
+  QStringList titles;
+  EXPECT_TRUE(testsupport::WaitUntil([&] {
+    titles = display.VisibleTitles(program.processId());
+    return titles.contains("Roduzura") || program.state() != QProcess::Running;
+  })) << titles.join(u'\n').toStdString();
   EXPECT_EQ(program.state(), QProcess::Running)
-      << "exit status " << program.exitStatus() << ", code " << program.exitCode();
+      << "exit status " << program.exitStatus() << ", code " << program.exitCode() << ": "
+      << program.readAllStandardError().toStdString();
+  EXPECT_TRUE(QDir(settings).exists());
   EXPECT_EQ(QDir(settings).entryList(QDir::Files | QDir::Hidden), QStringList());
   program.kill();
   program.waitForFinished();
