@@ -1,6 +1,8 @@
 #include "installer/wizard_window.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QWidget>
 
 #include "installer/controls.h"
@@ -43,9 +45,36 @@ const QString kNewsletterText = QStringLiteral(
     "Enter your email address to subscribe to our newsletter. You will get information about new and updated "
     "software and special offers with discounts.");
 
+// The face the fonts name (the platform shows a face of nearly its widths).
 QFont SansFont() {
-  QFont font(QStringLiteral("Sans Serif"));
+  QFont font(QStringLiteral("MS Sans Serif"));
   font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+// A font whose character cell, ascent and descent together, is `pixels` high: the
+// height a font is asked for by, which is more than the size of its letters.
+QFont WithCellHeight(QFont font, int pixels) {
+  for (int size = pixels; size > 1; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).height() <= pixels) break;
+  }
+  return font;
+}
+
+// Whether the static text's text fits into what it shows of it in `font`, wrapped as it wraps.
+bool Fits(const QLabel* text, const QFont& font) {
+  const QRect room = text->contentsRect();
+  const QRect needed = QFontMetrics(font).boundingRect(room, int(text->alignment()) | Qt::TextWordWrap, text->text());
+  return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// The banner's font: TitleFont, a pixel smaller at a time while the banner text does
+// not fit, so that a long product name shows whole.
+QFont BannerFont(const QLabel* banner) {
+  constexpr int kSmallest = 8;
+  QFont font = TitleFont;
+  while (!Fits(banner, font) && font.pixelSize() > kSmallest) font.setPixelSize(font.pixelSize() - 1);
   return font;
 }
 
@@ -82,12 +111,12 @@ void CreateControls(int cw) {
   CancelButton = CreateControl("BUTTON", "Cancel", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 0, cw - 97, 400, 89, 25, w);
 
   TitleFont = SansFont();
-  TitleFont.setPixelSize(18);
   TitleFont.setWeight(QFont::Bold);
+  TitleFont = WithCellHeight(TitleFont, 18);
   TextFont = SansFont();
   TextFont.setPointSize(8);
   TextFont.setWeight(QFont::Normal);
-  BannerStatic->setFont(TitleFont);
+  BannerStatic->setFont(BannerFont(static_cast<const QLabel*>(BannerStatic)));
   for (QWidget* control :
        {sourceLabel, destinationLabel, information, SourceEdit, emailLabel, newsletter, DestinationEdit, BrowseButton,
         DesktopLinkCheck, StartProgramCheck, NextButton, CancelButton}) {

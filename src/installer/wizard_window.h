@@ -24,7 +24,7 @@ extern QWidget* BrowseButton;
 extern QWidget* NextButton;
 extern QWidget* CancelButton;
 
-extern QFont TitleFont;              // the banners: bold, 18 pixels, the platform's sans face
+extern QFont TitleFont;              // the banners: bold MS Sans Serif, a character cell 18 pixels high
 extern QFont TextFont;               // every other text: 8 points, the same face
 extern QBrush FaceBrush;             // the button-face colour: both windows and their static texts
 extern std::uint16_t DesktopWidth;   // low 16 bits of the desktop's right edge

@@ -43,11 +43,10 @@ SetupFixture::SetupFixture() : recorder_(new ShowRecorder(shown)) {
 
 SetupFixture::~SetupFixture() { delete recorder_; }
 
-void SetupFixture::WriteMedium(const Entries& entries) {
-  QByteArray log =
-      "Velmora Wendrel 2.0 - Install.log\r\nignored\r\nRoduzura 1.0\r\nC:\\PROGRAMME\\Velmora\r\n"
-      "Velmora Roduzura\r\nignored\r\n" +
-      QByteArray::number(qulonglong(entries.size())) + "\r\n";
+void SetupFixture::WriteMedium(const Entries& entries, const QByteArray& product) {
+  QByteArray log = "Velmora Wendrel 2.0 - Install.log\r\nignored\r\n" + product +
+                   "\r\nC:\\PROGRAMME\\Velmora\r\nVelmora Roduzura\r\nignored\r\n" +
+                   QByteArray::number(qulonglong(entries.size())) + "\r\n";
   for (const auto& [name, target] : entries) {
     log += name + "\r\n" + target + "\r\n";
     const QString path = media() + QString::fromLatin1(name).replace('\\', '/');

@@ -34,10 +34,11 @@ class SetupFixture : public ::testing::Test {
   QString desktop() const { return box_.home() + "/Desktop/"; }
   QString group() const { return box_.dataHome() + "/applications/Velmora Roduzura/"; }
 
-  // Writes "Install.log" (product "Roduzura 1.0", folder "C:\PROGRAMME\Velmora", group
-  // "Velmora Roduzura") listing `entries`, and each listed file with its Name as contents;
-  // programs (no extension, ".exe" in the name, or ".sh") can be run.
-  void WriteMedium(const Entries& entries);
+  // Writes "Install.log" (the product, "Roduzura 1.0" unless named, folder
+  // "C:\PROGRAMME\Velmora", group "Velmora Roduzura") listing `entries`, and each listed
+  // file with its Name as contents; programs (no extension, ".exe" in the name, or ".sh")
+  // can be run.
+  void WriteMedium(const Entries& entries, const QByteArray& product = "Roduzura 1.0");
 
   // Runs the main block as `setup arguments...` from the medium; `whileShown` runs inside
   // its message loop once the wizard is up, and not at all when it never is.

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -175,7 +177,7 @@ TEST_F(SetupStartTest, TheWizardAsTheUserFindsIt) {
       }
     }
     EXPECT_EQ(EmailEdit->font(), QApplication::font());
-    EXPECT_EQ(TitleFont.pixelSize(), 18);
+    EXPECT_EQ(QFontMetrics(TitleFont).height(), 18);  // the character cell, not the letters
     EXPECT_TRUE(TitleFont.bold());
     EXPECT_EQ(TextFont.pointSize(), 8);
     EXPECT_FALSE(TextFont.bold());
@@ -193,6 +195,31 @@ TEST_F(SetupStartTest, TheWizardAsTheUserFindsIt) {
     EXPECT_NE(EmailEdit->palette().color(QPalette::Base), FaceBrush.color());
     WizardWindow->close();
   });
+}
+
+// Product names of 87 characters, the most the banner holds: mixed case, long words,
+// capitals; each shows whole, wrapped as the banner wraps, in the font it is given.
+TEST_F(SetupStartTest, TheLongestProductNamesFitTheBanner) {
+  const QByteArray names[] = {
+      "Velmora Roduzura Options Workbench with Black-Scholes Pricing, Charts and Translations.",
+      "Velmora Roduzura Optionswerkbank mit Black-Scholes-Bewertung, Diagrammen, Uebersetzung.",
+      "VELMORA RODUZURA OPTIONS WORKBENCH WITH BLACK-SCHOLES PRICING, CHARTS AND TRANSLATIONS.",
+  };
+  for (const QByteArray& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_EQ(name.size(), 87);
+    WriteMedium(kOneFile, name);
+    Setup({}, [&] {
+      const auto* banner = static_cast<QLabel*>(BannerStatic);
+      EXPECT_TRUE(banner->text().endsWith(QString::fromLatin1(name) + '!'));
+      const QRect room = banner->contentsRect();
+      const QRect needed =
+          banner->fontMetrics().boundingRect(room, int(banner->alignment()) | Qt::TextWordWrap, banner->text());
+      EXPECT_TRUE(room.contains(needed)) << needed.width() << " x " << needed.height();
+      EXPECT_EQ(banner->geometry(), QRect(-1, -1, 515, 49));
+      WizardWindow->close();
+    });
+  }
 }
 
 TEST_F(SetupStartTest, TabAndEnterGetNoDialogHandlingAndTheSourceCannotBeEdited) {

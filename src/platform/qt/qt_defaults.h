@@ -20,9 +20,10 @@ MessageBoxService& QtMessageBoxes();  // QMessageBox over the active window
 FileDialogService& QtFileDialogs();   // QFileDialog over the active window
 CursorService& QtCursor();            // the application's override cursor
 
-// The windows were designed in 8-point Tahoma, which this platform does not have: a
-// free font of nearly the same widths stands in for it (DejaVu Sans Condensed, else
-// DejaVu Sans), so their texts fit the boxes they were laid out for.
+// The windows were designed in 8-point Tahoma (setup's in MS Sans Serif), which this
+// platform does not have: a free font of nearly the same widths stands in for both
+// (DejaVu Sans Condensed, else DejaVu Sans), so their texts fit the boxes they were laid
+// out for.
 void InstallFontSubstitutes();
 
 // Qt's own texts (the buttons of a message box, the file dialogs) in the language of
