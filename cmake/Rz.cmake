@@ -62,12 +62,13 @@ function(rz_check_core_libraries)
   endforeach()
 endfunction()
 
-# rz_test(name SOURCES ... [LIBS ...] [CORE] [QPA platform]): a GoogleTest program, one ctest
-# entry per test. CORE marks tests of the non-GUI libraries; the sanitizer build runs those.
+# rz_test(name SOURCES ... [LIBS ...] [CORE] [QPA platform] [MAIN library]): a GoogleTest program,
+# one ctest entry per test. CORE marks tests of the non-GUI libraries; the sanitizer build runs those.
 # QPA replaces Qt's "offscreen" platform, e.g. "offscreen:configfile=screens.json" for a screen size.
+# MAIN replaces the widget tests' entry point, e.g. with one that starts an X server of its own.
 # Every test process gets its own temporary HOME and XDG folders (tests/support).
 function(rz_test name)
-  cmake_parse_arguments(A "CORE" "QPA" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "CORE" "QPA;MAIN" "SOURCES;LIBS" ${ARGN})
   if(NOT A_QPA)
     set(A_QPA offscreen)
   endif()
@@ -81,6 +82,9 @@ function(rz_test name)
   if(A_CORE)
     set(labels core)
     set(entry rz_test_main_core)
+  endif()
+  if(A_MAIN)
+    set(entry ${A_MAIN})
   endif()
   target_link_libraries(${name} PRIVATE ${A_LIBS} ${entry} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
