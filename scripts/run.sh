@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh release
+# Only the programs, the dictionary and the package: the tests are the test command's.
+bash scripts/build.sh release roduzura_package place_dictionary
 program=build/release/src/workbench/Roduzura
 # A new user gets the shipped dictionary (English) where setup would install it; a
 # dictionary already there, perhaps edited in the translation editor, is kept.

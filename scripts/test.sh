@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 #   0. the source format (.clang-format);
-#   1. the release build (warnings are errors) and all its tests;
-#   2. the non-GUI libraries' tests under AddressSanitizer and UBSan;
-#   3. each libFuzzer target for a bounded time (RZ_FUZZ_SECONDS, default 30).
+#   1. the release build (warnings are errors), the one the package is made from, and all its tests;
+#   2. the same in CMake's Release type, the one a packager builds first;
+#   3. the non-GUI libraries' tests under AddressSanitizer and UBSan;
+#   4. each libFuzzer target for a bounded time (RZ_FUZZ_SECONDS, default 30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,6 +16,10 @@ bash scripts/check-format.sh
 echo "== release build and tests"
 bash scripts/build.sh release
 ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== Release build and tests"
+bash scripts/build.sh cmake-release
+ctest --test-dir build/cmake-release --output-on-failure -j "$jobs"
 
 echo "== sanitizer build and core tests"
 bash scripts/build.sh asan
