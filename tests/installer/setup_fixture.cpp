@@ -65,7 +65,7 @@ void SetupFixture::WriteMedium(const Entries& entries, const QByteArray& product
   file.write(log + "\r\n");
 }
 
-int SetupFixture::Setup(const QStringList& arguments, const std::function<void()>& whileShown) {
+int SetupFixture::RunSetup(const QStringList& arguments, const std::function<void()>& whileShown) {
   // Under "-silent" the install's message passes take the timer: the wizard is not shown then.
   if (whileShown) {
     QTimer::singleShot(0, [whileShown] {

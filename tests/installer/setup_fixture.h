@@ -42,7 +42,7 @@ class SetupFixture : public ::testing::Test {
 
   // Runs the main block as `setup arguments...` from the medium; `whileShown` runs inside
   // its message loop once the wizard is up, and not at all when it never is.
-  int Setup(const QStringList& arguments, const std::function<void()>& whileShown = {});
+  int RunSetup(const QStringList& arguments, const std::function<void()>& whileShown = {});
 
   // The windows shown since the fixture began, in order.
   std::vector<ShownWindow> shown;

@@ -77,7 +77,7 @@ class SetupInstallTest : public testsupport::SetupFixture {
 
   // Runs setup and clicks "Next >" after `prepare` has acted on the wizard.
   int InstallFromWizard(const std::function<void()>& prepare = {}) {
-    return Setup({}, [prepare] {
+    return RunSetup({}, [prepare] {
       if (prepare) prepare();
       Click(NextButton);
     });
@@ -273,13 +273,13 @@ TEST_F(SetupInstallTest, ACopyFailureInTheMiddleIsReportedAndTheInstallGoesOn) {
 
 TEST_F(SetupInstallTest, AQuickDoubleClickInstallsOnce) {
   WriteMedium(kEveryKind);
-  EXPECT_EQ(Setup({},
-                  [] {
-                    // The second click waits in the queue until the install's message passes take it.
-                    QMetaObject::invokeMethod(
-                        NextButton, [] { Click(NextButton); }, Qt::QueuedConnection);
-                    Click(NextButton);
-                  }),
+  EXPECT_EQ(RunSetup({},
+                     [] {
+                       // The second click waits in the queue until the install's message passes take it.
+                       QMetaObject::invokeMethod(
+                           NextButton, [] { Click(NextButton); }, Qt::QueuedConnection);
+                       Click(NextButton);
+                     }),
             0);
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].caption, "Installation finished");
@@ -289,17 +289,17 @@ TEST_F(SetupInstallTest, AQuickDoubleClickInstallsOnce) {
 
 TEST_F(SetupInstallTest, ADestinationWithoutAFullPathStartsNothing) {
   WriteMedium(kEveryKind);
-  EXPECT_EQ(Setup({},
-                  [&] {
-                    for (const QString& text : {QString(), QString("Velmora"), QString(" /opt/x")}) {
-                      Type(DestinationEdit, text);
-                      Click(NextButton);
-                      EXPECT_TRUE(WizardWindow->isVisible());
-                    }
-                    EXPECT_EQ(shown.size(), 1u);
-                    Type(DestinationEdit, box_.root() + "/chosen");
-                    Click(NextButton);
-                  }),
+  EXPECT_EQ(RunSetup({},
+                     [&] {
+                       for (const QString& text : {QString(), QString("Velmora"), QString(" /opt/x")}) {
+                         Type(DestinationEdit, text);
+                         Click(NextButton);
+                         EXPECT_TRUE(WizardWindow->isVisible());
+                       }
+                       EXPECT_EQ(shown.size(), 1u);
+                       Type(DestinationEdit, box_.root() + "/chosen");
+                       Click(NextButton);
+                     }),
             0);
   ASSERT_EQ(boxes_.shown().size(), 4u);
   for (int i = 0; i < 3; ++i) {
@@ -318,7 +318,7 @@ TEST_F(SetupInstallTest, MissingFoldersGetNoLinksOrFilesInTheCurrentFolder) {
   user.DeleteValue("Programs");
   box_.setEnv("XDG_DATA_HOME", std::nullopt);
   box_.setEnv("HOME", std::nullopt);
-  EXPECT_EQ(Setup({"-silent"}), 0);
+  EXPECT_EQ(RunSetup({"-silent"}), 0);
   ASSERT_EQ(boxes_.shown().size(), 2u);
   EXPECT_EQ(boxes_.shown()[0].text, CopyErrorText(media() + "settings.dat", "settings.dat"));
   EXPECT_EQ(boxes_.shown()[1].text, CopyErrorText(media() + "translate.dat", "Velmora/Kestrune/translate.dat"));
@@ -331,7 +331,7 @@ TEST_F(SetupInstallTest, MissingFoldersGetNoLinksOrFilesInTheCurrentFolder) {
   ASSERT_TRUE(machine.OpenKey("SOFTWARE\\Microsoft\\Windows\\CurrentVersion", false));
   machine.DeleteValue("ProgramFilesDir");
   boxes_.clear();
-  EXPECT_EQ(Setup({"-silent"}), 0);
+  EXPECT_EQ(RunSetup({"-silent"}), 0);
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text, "Please enter the full path of the destination folder.");
 }
@@ -343,7 +343,7 @@ TEST_F(SetupInstallTest, ADescriptionThatClimbsOutOfItsFoldersInstallsNothing) {
   ASSERT_TRUE(QDir().mkpath(autostart));
   WriteMedium({{"readme.txt", "..\\..\\..\\..\\.config\\autostart\\Roduzura"}, {"data.dat", "APPDATA\\..\\..\\"}});
   const QStringList before = FilesBelow(box_.root());
-  EXPECT_EQ(Setup({"-silent"}), 0);
+  EXPECT_EQ(RunSetup({"-silent"}), 0);
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].caption, "Installation canceled!");
   EXPECT_EQ(FilesBelow(box_.root()), before);
@@ -351,7 +351,7 @@ TEST_F(SetupInstallTest, ADescriptionThatClimbsOutOfItsFoldersInstallsNothing) {
   boxes_.clear();
   ASSERT_TRUE(QDir().mkpath(box_.dataHome()));
   WriteMedium({{"\\abs.exe", "\\Abs"}, {"/abs.dat", "APPDATA\\/data\\"}});
-  EXPECT_EQ(Setup({"-silent"}), 0);
+  EXPECT_EQ(RunSetup({"-silent"}), 0);
   EXPECT_TRUE(boxes_.shown().empty());
   EXPECT_EQ(FilesBelow(destination()), QStringList({"abs.exe"}));
   EXPECT_EQ(ReadFile(box_.dataHome() + "/data/abs.dat"), "/abs.dat");
@@ -394,7 +394,7 @@ TEST_F(SetupInstallTest, ARelativeHomeNamesNoFolderToWriteInto) {
   ASSERT_TRUE(QDir().mkpath(cwd() + "/home/Desktop"));
   box_.setEnv("XDG_DATA_HOME", std::nullopt);
   box_.setEnv("HOME", "home");
-  EXPECT_EQ(Setup({"-silent"}), 0);
+  EXPECT_EQ(RunSetup({"-silent"}), 0);
   ASSERT_EQ(boxes_.shown().size(), 2u);
   EXPECT_EQ(boxes_.shown()[0].text, CopyErrorText(media() + "settings.dat", "settings.dat"));
   EXPECT_EQ(boxes_.shown()[1].text, CopyErrorText(media() + "translate.dat", "Velmora/Kestrune/translate.dat"));

@@ -32,11 +32,11 @@ class SetupStartTest : public testsupport::SetupFixture {
   bool ShowsWizard(const QStringList& arguments) {
     shown.clear();
     bool wizard = false;
-    EXPECT_EQ(Setup(arguments,
-                    [&] {
-                      wizard = true;
-                      WizardWindow->close();
-                    }),
+    EXPECT_EQ(RunSetup(arguments,
+                       [&] {
+                         wizard = true;
+                         WizardWindow->close();
+                       }),
               0);
     QFile::remove(destination() + "Roduzura.exe");
     return wizard;
@@ -70,7 +70,7 @@ TEST_F(SetupStartTest, AnUnreadableDescriptionShowsItsBoxAndNoWindow) {
   ASSERT_TRUE(QFile::remove(media() + "Install.log"));
   for (const QStringList& arguments : {QStringList{}, QStringList{"-silent"}}) {
     boxes_.clear();
-    EXPECT_EQ(Setup(arguments), 0);
+    EXPECT_EQ(RunSetup(arguments), 0);
     ASSERT_EQ(boxes_.shown().size(), 1u);
     EXPECT_EQ(boxes_.shown()[0].text, "The file Install.log is corrupted! The installation can not be done!");
     EXPECT_EQ(boxes_.shown()[0].caption, "Installation canceled!");
@@ -81,7 +81,7 @@ TEST_F(SetupStartTest, AnUnreadableDescriptionShowsItsBoxAndNoWindow) {
   damaged.write("velmora wendrel 2.0 - install.log\r\n");
   damaged.close();
   boxes_.clear();
-  EXPECT_EQ(Setup({}), 0);
+  EXPECT_EQ(RunSetup({}), 0);
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].caption, "Installation canceled!");
   EXPECT_TRUE(shown.empty());
@@ -90,7 +90,7 @@ TEST_F(SetupStartTest, AnUnreadableDescriptionShowsItsBoxAndNoWindow) {
 
 TEST_F(SetupStartTest, AClassThatCannotBeRegisteredEndsTheProgram) {
   FailNextClassRegistration();
-  EXPECT_EQ(Setup({}), 0);
+  EXPECT_EQ(RunSetup({}), 0);
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text, "Can not Register Class");
   EXPECT_EQ(boxes_.shown()[0].caption, "");
@@ -99,11 +99,11 @@ TEST_F(SetupStartTest, AClassThatCannotBeRegisteredEndsTheProgram) {
 
   // The progress window's class, at "Next >": the program ends there, nothing is copied.
   boxes_.clear();
-  EXPECT_EQ(Setup({},
-                  [] {
-                    FailNextClassRegistration();
-                    static_cast<QPushButton*>(NextButton)->click();
-                  }),
+  EXPECT_EQ(RunSetup({},
+                     [] {
+                       FailNextClassRegistration();
+                       static_cast<QPushButton*>(NextButton)->click();
+                     }),
             0);
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text, "Can not Register Class");
@@ -114,7 +114,7 @@ TEST_F(SetupStartTest, AnErrorNothingHandlesIsShownAndEndsTheProgram) {
   platform::Registry machine(platform::HKEY_LOCAL_MACHINE);
   ASSERT_TRUE(machine.OpenKey("SOFTWARE\\Microsoft\\Windows\\CurrentVersion", false));
   machine.WriteInteger("ProgramFilesDir", 1);
-  EXPECT_EQ(Setup({}), 1);
+  EXPECT_EQ(RunSetup({}), 1);
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text, "Invalid data type for 'ProgramFilesDir'");
   EXPECT_EQ(boxes_.shown()[0].flags, platform::MB_OK | platform::MB_ICONERROR);
@@ -122,7 +122,7 @@ TEST_F(SetupStartTest, AnErrorNothingHandlesIsShownAndEndsTheProgram) {
 }
 
 TEST_F(SetupStartTest, TheWizardAsTheUserFindsIt) {
-  Setup({}, [&] {
+  RunSetup({}, [&] {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Velmora Install");
     EXPECT_EQ(shown[0].position, QPoint(704, 360));  // a desktop of 1920 x 1080
@@ -223,7 +223,7 @@ TEST_F(SetupStartTest, TheLongestProductNamesFitTheBanner) {
 }
 
 TEST_F(SetupStartTest, TabAndEnterGetNoDialogHandlingAndTheSourceCannotBeEdited) {
-  Setup({}, [&] {
+  RunSetup({}, [&] {
     auto* email = static_cast<QLineEdit*>(EmailEdit);
     QTest::keyClick(email, Qt::Key_Tab);
     QTest::keyClick(email, Qt::Key_Return);
@@ -256,7 +256,7 @@ TEST_F(SetupStartTest, TabAndEnterGetNoDialogHandlingAndTheSourceCannotBeEdited)
 }
 
 TEST_F(SetupStartTest, BrowseAppendsTheProductFolderToTheChosenFolder) {
-  Setup({}, [&] {
+  RunSetup({}, [&] {
     auto browse = [] { static_cast<QPushButton*>(BrowseButton)->click(); };
     const QString initial = Text(DestinationEdit);
     dialogs_.cancel();
@@ -287,15 +287,15 @@ TEST_F(SetupStartTest, BrowseAppendsTheProductFolderToTheChosenFolder) {
 TEST_F(SetupStartTest, CancelAsksAndTheCloseBoxDoesNot) {
   boxes_.answer(platform::IDNO);
   boxes_.answer(platform::IDYES);
-  EXPECT_EQ(Setup({},
-                  [&] {
-                    const QString destination = Text(DestinationEdit);
-                    static_cast<QPushButton*>(CancelButton)->click();
-                    ASSERT_EQ(boxes_.shown().size(), 1u);
-                    EXPECT_TRUE(WizardWindow->isVisible());
-                    EXPECT_EQ(Text(DestinationEdit), destination);
-                    static_cast<QPushButton*>(CancelButton)->click();
-                  }),
+  EXPECT_EQ(RunSetup({},
+                     [&] {
+                       const QString destination = Text(DestinationEdit);
+                       static_cast<QPushButton*>(CancelButton)->click();
+                       ASSERT_EQ(boxes_.shown().size(), 1u);
+                       EXPECT_TRUE(WizardWindow->isVisible());
+                       EXPECT_EQ(Text(DestinationEdit), destination);
+                       static_cast<QPushButton*>(CancelButton)->click();
+                     }),
             0);
   ASSERT_EQ(boxes_.shown().size(), 2u);
   for (const auto& box : boxes_.shown()) {
@@ -305,7 +305,7 @@ TEST_F(SetupStartTest, CancelAsksAndTheCloseBoxDoesNot) {
   }
 
   boxes_.clear();
-  EXPECT_EQ(Setup({}, [] { WizardWindow->close(); }), 0);
+  EXPECT_EQ(RunSetup({}, [] { WizardWindow->close(); }), 0);
   EXPECT_TRUE(boxes_.shown().empty());
   EXPECT_FALSE(QFile::exists(destination() + "Roduzura.exe"));
 }

@@ -112,7 +112,8 @@ TEST(Elementary, EveryWidthAndTheScalarBuildGiveTheSameBits) {
     std::size_t wrong = 0;
     for (double x : arguments) wrong += !SameValue(scalar(x), portable(x));
     EXPECT_EQ(wrong, 0u) << "scalar against the portable build";
-    pricing_test::ForEachVectorWidth([&] {
+    // Captured by name: clang 14 captures no structured binding.
+    pricing_test::ForEachVectorWidth([&arguments = arguments, scalar = scalar, name = name] {
       const pricing::detail::Kernels& kernels = pricing::detail::ActiveKernels();
       std::vector<double> lanes = arguments;
       (name[0] == 'e' ? kernels.exp_lanes : kernels.log_lanes)(lanes.data(), static_cast<int>(lanes.size()));
