@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14
   git
-  xvfb xauth xdotool desktop-file-utils openbox libx11-dev
+  xvfb xauth xdotool x11-utils desktop-file-utils openbox libx11-dev
   xdg-utils
   fonts-dejavu-extra qt6-translations-l10n
 )

@@ -4,6 +4,7 @@
 
 #include "installer/setup_main.h"
 #include "platform/file_size_limit.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_defaults.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   QApplication qt(argc, argv);
   platform::qt::InstallQtDefaults();
+  platform::qt::InstallProgramIcon();
   return installer::SetupMain(arguments, QApplication::applicationFilePath());
 }

@@ -55,6 +55,11 @@ QString ExecWord(const QString& word) {
 
 }  // namespace
 
+QString ProgramIconFile(const QString& target) {
+  const QFileInfo icon(target + QStringLiteral(".png"));
+  return icon.isFile() ? icon.absoluteFilePath() : QString();
+}
+
 QString DesktopEntryFile(const QString& linkFile) {
   const QString base = EndsWithLnk(linkFile) ? linkFile.left(linkFile.size() - 4) : linkFile;
   return base + QStringLiteral(".desktop");
@@ -78,7 +83,8 @@ QByteArray DesktopEntryText(const ShellLink& link, const QString& linkFile) {
   if (!link.description.isEmpty()) text += QStringLiteral("Comment=") + Escaped(link.description) + '\n';
   text += QStringLiteral("Exec=") + Escaped(exec.join(' ')) + '\n';
   if (!link.workingDir.isEmpty()) text += QStringLiteral("Path=") + Escaped(link.workingDir) + '\n';
-  if (!link.iconFile.isEmpty()) text += QStringLiteral("Icon=") + Escaped(link.iconFile) + '\n';
+  const QString icon = link.iconFile.isEmpty() ? ProgramIconFile(link.target) : link.iconFile;
+  if (!icon.isEmpty()) text += QStringLiteral("Icon=") + Escaped(icon) + '\n';
   text += QStringLiteral("Terminal=false\n");
   return text.toUtf8();
 }

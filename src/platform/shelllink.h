@@ -14,11 +14,16 @@ struct ShellLink {
   QString target;                  // the program, first word of Exec
   QString arguments;               // a command line, split into words after the program
   QString workingDir;              // Path, when not empty
-  QString iconFile;                // Icon, when not empty
+  QString iconFile;                // Icon; when empty, the target's own icon (ProgramIconFile)
   std::int32_t iconIndex = 0;      // an icon file here holds one icon: not written
   std::int32_t showCmd = SW_SHOW;  // desktop entries have no show command: not written
   std::uint16_t hotKey = 0;        // nor a hot key: not written
 };
+
+// A link without an icon file shows its target's own icon. A program here carries none
+// in its file: its icon is the picture beside it named as the program plus ".png". The
+// picture's absolute path, or empty when there is none.
+QString ProgramIconFile(const QString& target);
 
 // linkFile with a final ".lnk" (any case) replaced by ".desktop", or ".desktop" appended.
 QString DesktopEntryFile(const QString& linkFile);

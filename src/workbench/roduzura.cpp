@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/file_size_limit.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_defaults.h"
 #include "vcl/application.h"
 #include "workbench/windows.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   platform::IgnoreFileSizeLimitSignal();
   QApplication qt(argc, argv);
   platform::qt::InstallQtDefaults();
+  platform::qt::InstallProgramIcon();
   vcl::TApplication application;
   workbench::CreateWindows(application);
   application.Run();

@@ -77,6 +77,10 @@ TEST_F(SetupProgramTest, AWriteBeyondAFileSizeLimitIsReportedNotKilled) {
   })) << titles.join(u'\n').toStdString();
   EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
   EXPECT_TRUE(QDir(destination()).exists());
+  // setup's windows show its own icon, one picture of 32 x 32.
+  for (const QString& window : display.VisibleWindows(process.processId())) {
+    EXPECT_EQ(display.IconSizes(window), QList<QSize>({{32, 32}}));
+  }
   EXPECT_EQ(QDir(destination()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
   process.kill();
   process.waitForFinished();

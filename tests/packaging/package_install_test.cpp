@@ -32,7 +32,7 @@ TEST(PackageInstall, SilentInstallGivesAProgramThatStartsInEnglish) {
   const QString cwd = box.root() + "/cwd";
   ASSERT_TRUE(QDir().mkpath(cwd));
   const QStringList packageFiles = FilesBelow(kPackage);
-  ASSERT_EQ(packageFiles, QStringList({"Install.log", "README", "Roduzura", "setup", "translate.dat"}));
+  ASSERT_EQ(packageFiles, QStringList({"Install.log", "README", "Roduzura", "Roduzura.png", "setup", "translate.dat"}));
 
   QProcess setup;
   setup.setWorkingDirectory(cwd);
@@ -43,7 +43,8 @@ TEST(PackageInstall, SilentInstallGivesAProgramThatStartsInEnglish) {
 
   // The program in the default folder, the dictionary in the settings folder, two links.
   const QString destination = box.dataHome() + "/Roduzura/";
-  EXPECT_EQ(FilesBelow(destination), QStringList({"Roduzura"}));
+  EXPECT_EQ(FilesBelow(destination), QStringList({"Roduzura", "Roduzura.png"}));
+  EXPECT_EQ(ReadFile(destination + "Roduzura.png"), ReadFile(kPackage + "Roduzura.png"));
   EXPECT_EQ(ReadFile(destination + "Roduzura"), ReadFile(kPackage + "Roduzura"));
   EXPECT_TRUE(QFileInfo(destination + "Roduzura").isExecutable());
   const QString settings = box.dataHome() + "/Velmora/Kestrune/";
@@ -56,6 +57,7 @@ TEST(PackageInstall, SilentInstallGivesAProgramThatStartsInEnglish) {
     QString said;
     EXPECT_EQ(testsupport::ValidateDesktopEntry(entry, &said), 0) << entry.toStdString() << ": " << said.toStdString();
     EXPECT_TRUE(ReadFile(entry).contains("\nExec=" + destination.toUtf8() + "Roduzura\n")) << entry.toStdString();
+    EXPECT_TRUE(ReadFile(entry).contains("\nIcon=" + destination.toUtf8() + "Roduzura.png\n")) << entry.toStdString();
   }
   // Nothing where setup was started or where it lies.
   EXPECT_EQ(FilesBelow(cwd), QStringList());
@@ -81,6 +83,13 @@ TEST(PackageInstall, SilentInstallGivesAProgramThatStartsInEnglish) {
   // English, and nothing else on the screen: no damage message.
   EXPECT_EQ(titles.join(u'\n').toStdString(), "Velmora Kestrune 1.0 - [untitled.opr]")
       << program.readAllStandardError().toStdString();
+  // Its window shows the program's icon, at every size the program carries.
+  const QStringList windows = display.VisibleWindows(program.processId());
+  ASSERT_EQ(windows.size(), 1);
+  QList<QSize> sizes = display.IconSizes(windows[0]);
+  std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+  const QList<QSize> expected = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+  EXPECT_EQ(sizes, expected);
   program.terminate();
   program.waitForFinished(10000);
 

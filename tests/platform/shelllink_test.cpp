@@ -97,3 +97,40 @@ TEST(ShellLink, ReplacesAnExistingLinkAndFailsWithoutItsFolder) {
   EXPECT_FALSE(SaveShellLink(link, box.root() + "/missing/New.lnk"));
   EXPECT_FALSE(QDir(box.root() + "/missing").exists());
 }
+
+// A link without an icon file shows its target's own icon, the picture beside the program
+// named as it plus ".png", when there is one; an icon file given wins.
+TEST(ShellLink, WithoutAnIconFileTheProgramsOwnPictureIsItsIcon) {
+  testsupport::Sandbox box;
+  const QString program = box.root() + "/My Tools/Roduzura";
+  ASSERT_TRUE(QDir().mkpath(box.root() + "/My Tools"));
+  for (const QString& file : {program, program + ".png", box.root() + "/other.png"}) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
+  const QString linkFile = box.root() + "/Roduzura.lnk";
+  const struct {
+    QString target;
+    QString iconFile;
+    QString icon;  // the Icon line, empty for none
+  } cases[] = {
+      {program, "", "Icon=" + program + ".png\n"},
+      {program, box.root() + "/other.png", "Icon=" + box.root() + "/other.png\n"},
+      {box.root() + "/alone", "", ""},  // no picture beside it
+      {program + ".png", "", ""},       // a document whose name has no picture beside it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target.toStdString());
+    ASSERT_TRUE(SaveShellLink({"", c.target, "", "", c.iconFile, 0, SW_SHOW, 0}, linkFile));
+    const QString text = Read(DesktopEntryFile(linkFile));
+    if (c.icon.isEmpty()) {
+      EXPECT_FALSE(text.contains("\nIcon=")) << text.toStdString();
+    } else {
+      EXPECT_TRUE(text.contains('\n' + c.icon)) << text.toStdString();
+    }
+    EXPECT_EQ(Validate(DesktopEntryFile(linkFile)), "");
+  }
+  EXPECT_EQ(ProgramIconFile(program), program + ".png");
+  EXPECT_EQ(ProgramIconFile(box.root() + "/alone"), "");
+}

@@ -34,20 +34,37 @@ QProcessEnvironment VirtualDisplay::Environment() const {
   return environment;
 }
 
+QStringList VirtualDisplay::VisibleWindows(qint64 pid) const {
+  return Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)});
+}
+
 QStringList VirtualDisplay::VisibleTitles(qint64 pid) const {
   QStringList titles;
-  for (const QString& window : Xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)})) {
-    titles += Xdotool({"getwindowname", window});
-  }
+  for (const QString& window : VisibleWindows(pid)) titles += Run("xdotool", {"getwindowname", window});
   return titles;
 }
 
-QStringList VirtualDisplay::Xdotool(const QStringList& arguments) const {
-  QProcess xdotool;
-  xdotool.setProcessEnvironment(Environment());
-  xdotool.start("xdotool", arguments);
-  if (!xdotool.waitForFinished(10000)) return {};
-  return QString::fromUtf8(xdotool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+QList<QSize> VirtualDisplay::IconSizes(const QString& window) const {
+  // "_NET_WM_ICON = w, h, w * h pixels, w, h, ..."; without -len xprop cuts it short.
+  const QString text = Run("xprop", {"-len", "100000000", "-id", window, "-notype", "32c", "_NET_WM_ICON"}).join(' ');
+  const QStringList values = text.section('=', 1).split(',', Qt::SkipEmptyParts);
+  QList<QSize> sizes;
+  for (qsizetype at = 0; at + 1 < values.size();) {
+    const int width = values[at].trimmed().toInt();
+    const int height = values[at + 1].trimmed().toInt();
+    if (width <= 0 || height <= 0) break;
+    sizes.append(QSize(width, height));
+    at += 2 + qsizetype(width) * height;
+  }
+  return sizes;
+}
+
+QStringList VirtualDisplay::Run(const QString& program, const QStringList& arguments) const {
+  QProcess client;
+  client.setProcessEnvironment(Environment());
+  client.start(program, arguments);
+  if (!client.waitForFinished(10000)) return {};
+  return QString::fromUtf8(client.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 }  // namespace testsupport

@@ -1,0 +1,9 @@
+#pragma once
+// The icon of a program's windows (title bar, task bar, window switcher): the pictures
+// the program carries as resources under ":/program_icon/", one file per size. Each
+// program's main block installs it; a program without them keeps Qt's own icon.
+namespace platform::qt {
+
+void InstallProgramIcon();
+
+}  // namespace platform::qt
