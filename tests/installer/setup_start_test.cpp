@@ -209,7 +209,7 @@ TEST_F(SetupStartTest, TheLongestProductNamesFitTheBanner) {
     SCOPED_TRACE(name.toStdString());
     ASSERT_EQ(name.size(), 87);
     WriteMedium(kOneFile, name);
-    Setup({}, [&] {
+    RunSetup({}, [&] {
       const auto* banner = static_cast<QLabel*>(BannerStatic);
       EXPECT_TRUE(banner->text().endsWith(QString::fromLatin1(name) + '!'));
       const QRect room = banner->contentsRect();
