@@ -109,7 +109,7 @@ class Team {
   void* context_ = nullptr;
   std::size_t count_ = 0, next_ = 0;
   int running_ = 0;
-  int ready_ = 0;  // helpers that have started
+  int ready_ = 0;    // helpers that have started
   int allowed_ = 0;  // helpers with a lower index take part in this call
   bool stop_ = false;
 };

@@ -140,7 +140,7 @@ TEST_F(ListViewTest, MouseAndKeysMoveTheSelection) {
   const struct {
     int key;
     int row;
-  } steps[] = {{Qt::Key_Down, 2},  {Qt::Key_Up, 1},   {Qt::Key_Up, 0}, {Qt::Key_Up, 0},
+  } steps[] = {{Qt::Key_Down, 2}, {Qt::Key_Up, 1},    {Qt::Key_Up, 0},  {Qt::Key_Up, 0},
                {Qt::Key_End, 99}, {Qt::Key_Down, 99}, {Qt::Key_Home, 0}};
   for (const auto& step : steps) {
     Press(step.key);
