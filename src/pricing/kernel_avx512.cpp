@@ -5,6 +5,7 @@
 #define RZ_KERNEL_WIDTH avx512
 #define RZ_KERNEL_TABLE kAvx512Kernels
 #define RZ_KERNEL_LANES 8
+#define RZ_KERNEL_FMA
 #define RZ_KERNEL_LOAD _mm512_loadu_pd
 #define RZ_KERNEL_STORE _mm512_storeu_pd
 #define RZ_KERNEL_EXP Sleef_cinz_expd8_u10avx512fnofma

@@ -1,8 +1,9 @@
 // The batch kernels of one vector width. Included only by kernel_<width>.cpp, each built
 // with its own instruction set, after it has defined RZ_KERNEL_WIDTH (a namespace name),
 // RZ_KERNEL_TABLE (the name of its table), RZ_KERNEL_LANES (its width), the unaligned
-// load and store of a vector (RZ_KERNEL_LOAD, RZ_KERNEL_STORE) and SLEEF's deterministic
-// exp and log at that width (RZ_KERNEL_EXP, RZ_KERNEL_LOG).
+// load and store of a vector (RZ_KERNEL_LOAD, RZ_KERNEL_STORE), SLEEF's deterministic
+// exp and log at that width (RZ_KERNEL_EXP, RZ_KERNEL_LOG), and RZ_KERNEL_FMA when its
+// instruction set has fused multiply-adds.
 //
 // The operations and their order are those of optionspreis (blackscholes.cpp); what
 // changes is the organisation: blocks of kBlock options as structure of arrays, loops the
@@ -53,12 +54,61 @@ struct Lanes {
   alignas(64) double call[kBlock];  // 1 call, 0 put
 };
 
+#ifdef RZ_KERNEL_FMA
+// The magnitudes between which a quotient by the reciprocal below is exact.
+constexpr double kQuotientLow = 0x1p-400, kQuotientHigh = 0x1p+400;
+#endif
+
+// q[i] = a[i] / b for the first n lanes, all divided by the same b. With fused
+// multiply-adds: from y = 1 / b, the quotient a * y corrected twice by its exact
+// remainder a - q * b, which gives the correctly rounded quotient, the bits of a / b
+// (Markstein), for a and b between 2^-400 and 2^400 in magnitude; a block with a lane
+// outside that range divides.
+void DivideLanes(const double* a, double b, double* q, int n) {
+#ifdef RZ_KERNEL_FMA
+  if (std::fabs(b) >= kQuotientLow && std::fabs(b) <= kQuotientHigh) {
+    const double y = 1.0 / b;
+    for (int i = 0; i < n; ++i) {
+      const double q0 = a[i] * y;
+      const double q1 = std::fma(std::fma(-q0, b, a[i]), y, q0);
+      q[i] = std::fma(std::fma(-q1, b, a[i]), y, q1);
+    }
+    int outside = 0;
+    for (int i = 0; i < n; ++i) outside += !(std::fabs(a[i]) >= kQuotientLow && std::fabs(a[i]) <= kQuotientHigh);
+    if (outside == 0) return;
+  }
+#endif
+  for (int i = 0; i < n; ++i) q[i] = a[i] / b;
+}
+
+// arg[i] := N(arg[i]), the normal distribution, for the first n lanes (n a multiple of
+// the width, at most 2 * kBlock). N(x) is P(x) for x > 0, else 1 - P(-x); P needs the
+// density there.
+void DistributionLanes(double* arg, int n) {
+  alignas(64) double density[2 * kBlock];
+  alignas(64) double scaled[2 * kBlock];
+  for (int i = 0; i < n; ++i) {
+    const double x = arg[i] > 0 ? arg[i] : -arg[i];
+    density[i] = -x * x / 2.0;
+  }
+  DensityLanes(density, n);
+  DivideLanes(density, kSqrtTwoPi, scaled, n);
+  for (int i = 0; i < n; ++i) {
+    const bool positive = arg[i] > 0;
+    const double x = positive ? arg[i] : -arg[i];
+    const double k = 1.0 / (1.0 + kP * x);
+    const double poly = k * (kB1 + k * (kB2 + k * (kB3 + k * (kB4 + k * kB5))));
+    const double p = 1.0 - scaled[i] * poly;
+    const double complement = 1.0 - p;
+    arg[i] = positive ? p : complement;
+  }
+}
+
 // out[i] = the price of lane i, for the first n lanes (n a multiple of the width).
 void PriceLanes(const Lanes& in, double* out, int n) {
   // The arguments of the two values of the normal distribution each price needs:
   // d1 and d2 for a call, -d1 and -d2 for a put; later their distribution values.
   alignas(64) double arg[2 * kBlock];
-  alignas(64) double density[2 * kBlock];
   for (int i = 0; i < n; ++i) {
     const double d1 = (in.lnsk[i] + in.up[i]) / in.divisor[i];
     const double d2 = (in.lnsk[i] + in.down[i]) / in.divisor[i];
@@ -66,21 +116,7 @@ void PriceLanes(const Lanes& in, double* out, int n) {
     arg[i] = call ? d1 : -d1;
     arg[n + i] = call ? d2 : -d2;
   }
-  // The distribution at x is P(x) for x > 0, else 1 - P(-x); P needs the density there.
-  for (int i = 0; i < 2 * n; ++i) {
-    const double x = arg[i] > 0 ? arg[i] : -arg[i];
-    density[i] = -x * x / 2.0;
-  }
-  DensityLanes(density, 2 * n);
-  for (int i = 0; i < 2 * n; ++i) {
-    const bool positive = arg[i] > 0;
-    const double x = positive ? arg[i] : -arg[i];
-    const double k = 1.0 / (1.0 + kP * x);
-    const double poly = k * (kB1 + k * (kB2 + k * (kB3 + k * (kB4 + k * kB5))));
-    const double p = 1.0 - density[i] / kSqrtTwoPi * poly;
-    const double complement = 1.0 - p;
-    arg[i] = positive ? p : complement;
-  }
+  DistributionLanes(arg, 2 * n);
   for (int i = 0; i < n; ++i) {
     const double first = in.s[i] * arg[i];
     const double second = in.discounted[i] * arg[n + i];
@@ -181,41 +217,47 @@ int GridSearch(const GridTerms& terms) {
 }
 
 // Adds each lane's price of position p, with the times of one curve, times its signed
-// quantity to sum; the lanes already hold the prices and log(price / strike).
-void AddCurve(const CurveTerms& curve, std::size_t p, double quantity, Lanes& lanes, int n, double* sum) {
-  alignas(64) double value[kBlock];
+// quantity to sum; s holds the prices and lnsk log(price / strike). What the position
+// and curve give every lane (the divisor, the discounted strike) is one value here.
+void AddCurve(const CurveTerms& curve, std::size_t p, bool iscall, double quantity, const double* s, const double* lnsk,
+              int n, double* sum) {
+  alignas(64) double numerator[2 * kBlock];
+  alignas(64) double arg[2 * kBlock];
+  const double up = curve.up[p], down = curve.down[p], discounted = curve.discounted[p];
   for (int i = 0; i < n; ++i) {
-    lanes.up[i] = curve.up[p];
-    lanes.down[i] = curve.down[p];
-    lanes.divisor[i] = curve.divisor[p];
-    lanes.discounted[i] = curve.discounted[p];
+    numerator[i] = lnsk[i] + up;
+    numerator[n + i] = lnsk[i] + down;
   }
-  PriceLanes(lanes, value, n);
+  DivideLanes(numerator, curve.divisor[p], arg, 2 * n);  // d1, then d2
+  if (!iscall)
+    for (int i = 0; i < 2 * n; ++i) arg[i] = -arg[i];
+  DistributionLanes(arg, 2 * n);
   // Adding the price times the negated quantity is subtracting the price times the
   // quantity, bit for bit.
-  for (int i = 0; i < n; ++i) sum[i] += value[i] * quantity;
+  for (int i = 0; i < n; ++i) {
+    const double first = s[i] * arg[i];
+    const double second = discounted * arg[n + i];
+    const double value = iscall ? first - second : second - first;
+    sum[i] += value * quantity;
+  }
 }
 
 void ValueColumns(const PositionTerms& positions, std::size_t columns, const double* prices, double* sums,
                   double* second_sums) {
-  Lanes lanes;
-  alignas(64) double sum[kBlock], second_sum[kBlock];
+  alignas(64) double x[kBlock], lnsk[kBlock], sum[kBlock], second_sum[kBlock];
   for (std::size_t first = 0; first < columns; first += kBlock) {
     const std::size_t count = columns - first < kBlock ? columns - first : kBlock;
     // Only the vectors the columns need; a partial one repeats the block's first price.
     const int n = static_cast<int>((count + RZ_KERNEL_LANES - 1) / RZ_KERNEL_LANES * RZ_KERNEL_LANES);
-    for (int i = 0; i < n; ++i) lanes.s[i] = prices[first + (static_cast<std::size_t>(i) < count ? i : 0)];
+    for (int i = 0; i < n; ++i) x[i] = prices[first + (static_cast<std::size_t>(i) < count ? i : 0)];
     for (int i = 0; i < n; ++i) sum[i] = second_sum[i] = 0;
     for (std::size_t p = 0; p < positions.count; ++p) {
-      const double strike = positions.strike[p];
-      for (int i = 0; i < n; ++i) {
-        lanes.lnsk[i] = lanes.s[i] / strike;
-        lanes.call[i] = positions.call[p];
-      }
-      LogLanes(lanes.lnsk, n);  // once for both curves
+      DivideLanes(x, positions.strike[p], lnsk, n);
+      LogLanes(lnsk, n);  // once for both curves
+      const bool iscall = positions.call[p] != 0.0;
       const double quantity = positions.signed_quantity[p];
-      AddCurve(positions.curve, p, quantity, lanes, n, sum);
-      if (second_sums != nullptr) AddCurve(positions.second_curve, p, quantity, lanes, n, second_sum);
+      AddCurve(positions.curve, p, iscall, quantity, x, lnsk, n, sum);
+      if (second_sums != nullptr) AddCurve(positions.second_curve, p, iscall, quantity, x, lnsk, n, second_sum);
     }
     for (std::size_t i = 0; i < count; ++i) sums[first + i] = sum[i];
     if (second_sums != nullptr)
@@ -233,6 +275,7 @@ extern const Kernels RZ_KERNEL_TABLE;
 const Kernels RZ_KERNEL_TABLE = {RZ_KERNEL_LANES,
                                  RZ_KERNEL_WIDTH::ExpLanes,
                                  RZ_KERNEL_WIDTH::LogLanes,
+                                 RZ_KERNEL_WIDTH::DivideLanes,
                                  RZ_KERNEL_WIDTH::PriceOptions,
                                  RZ_KERNEL_WIDTH::GridSearch,
                                  RZ_KERNEL_WIDTH::ValueColumns};

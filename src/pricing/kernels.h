@@ -49,6 +49,8 @@ struct Kernels {
   // exp and log in place over n doubles, n a multiple of kBlock.
   void (*exp_lanes)(double* v, int n);
   void (*log_lanes)(double* v, int n);
+  // q[i] = a[i] / b, the bits of the division, for n doubles, n a multiple of the width.
+  void (*divide_lanes)(const double* a, double b, double* q, int n);
   void (*price_options)(std::size_t count, const OptionArrays& in, double* out);
   // The 1-based grid point whose distance to the price is smallest, the first of equals.
   int (*grid_search)(const GridTerms& terms);

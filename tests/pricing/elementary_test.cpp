@@ -100,6 +100,45 @@ TEST(Elementary, ExpIsPlusZeroBelowTheVanishingPoint) {
   });
 }
 
+// The kernels divide many numbers by one (a strike, a divisor, sqrt(2 pi)) through its
+// reciprocal where the instruction set has fused multiply-adds: every quotient must be the
+// division's bits. Mantissas at the ends of their range and magnitudes on both sides of
+// the range where the reciprocal is used, zeros, infinities, NaN and subnormals.
+TEST(Elementary, DividingByOneNumberGivesTheBitsOfTheDivisionAtEveryWidth) {
+  std::mt19937_64 g(13);
+  const auto number = [&](int lowest, int highest) {
+    const std::uint64_t r = g();
+    std::uint64_t mantissa = r & ((std::uint64_t{1} << 52) - 1);
+    if (r % 4 == 1) mantissa &= 0xff;                                               // just above a power of two
+    if (r % 4 == 2) mantissa = ((std::uint64_t{1} << 52) - 1) - (mantissa & 0xff);  // just below one
+    const auto exponent = static_cast<std::uint64_t>(1023 + lowest + static_cast<int>(g() % (highest - lowest + 1)));
+    const std::uint64_t bits = (r >> 63) << 63 | exponent << 52 | mantissa;
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+  };
+  const double specials[] = {0.0, -0.0, kInf, -kInf, kNaN, 4.9e-324, -1e-310, 0x1p-400, 0x1p+400, 1e300};
+  std::vector<double> divisors(specials, specials + std::size(specials));
+  while (divisors.size() < 300) divisors.push_back(number(-420, 420));
+  constexpr int kCount = 4 * pricing::detail::kBlock;
+  pricing_test::ForEachVectorWidth([&] {
+    std::size_t wrong = 0;
+    for (std::size_t d = 0; d < divisors.size(); ++d) {
+      // Most rows lie where the reciprocal serves; every fifth also holds values outside.
+      std::vector<double> a(kCount), q(kCount);
+      for (double& v : a) v = number(-380, 380);
+      if (d % 5 == 0)
+        for (std::size_t i = 0; i < std::size(specials); ++i) a[i * 7] = specials[i];
+      pricing::detail::ActiveKernels().divide_lanes(a.data(), divisors[d], q.data(), kCount);
+      for (int i = 0; i < kCount; ++i) {
+        if (SameValue(q[i], a[i] / divisors[d])) continue;
+        if (wrong++ == 0) ADD_FAILURE() << a[i] << " / " << divisors[d] << " gave " << q[i];
+      }
+    }
+    EXPECT_EQ(wrong, 0u);
+  });
+}
+
 // The scalar functions, SLEEF's portable scalar build and the vector kernels at every
 // width give the same bits.
 TEST(Elementary, EveryWidthAndTheScalarBuildGiveTheSameBits) {
