@@ -83,10 +83,11 @@ void ThinLine(QImage& image, QPoint from, QPoint to, QRgb colour) {
 
 }  // namespace
 
-void TCanvas::Attach(QImage* image, std::function<void()> changed) {
+void TCanvas::Attach(QImage* image, std::function<void()> changed, std::function<void()> renew) {
   End();
   image_ = image;
   changed_ = std::move(changed);
+  renew_ = std::move(renew);
 }
 
 void TCanvas::End() { painter_.reset(); }
@@ -151,7 +152,25 @@ void TCanvas::FillRect(const QRect& rect) {
   }
 }
 
+// A box over the whole picture, outlined and filled in one opaque colour: every pixel
+// takes that colour, as a painter would draw it.
+bool TCanvas::FillsWhole(int x1, int y1, int x2, int y2) const {
+  return image_ != nullptr && !image_->isNull() && std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 &&
+         std::max(x1, x2) >= image_->width() && std::max(y1, y2) >= image_->height() &&
+         Brush.Style == TBrushStyle::bsSolid && Brush.Color.alpha() == 255 && Pen.Style == TPenStyle::psSolid &&
+         Pen.Color.rgba() == Brush.Color.rgba();
+}
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (FillsWhole(x1, y1, x2, y2)) {
+    // None of the old pixels is needed: a picture that a copy shares is not copied first.
+    End();
+    if (renew_) renew_();
+    if (!image_->isDetached()) *image_ = QImage(image_->size(), image_->format());
+    image_->fill(Brush.Color);
+    Changed();
+    return;
+  }
   if (QPainter* p = Begin()) {
     p->setPen(MakePen());
     p->setBrush(MakeBrush());
@@ -187,13 +206,32 @@ int TCanvas::TextWidth(const QString& text) const { return QFontMetrics(Font).ho
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   const QImage& source = bitmap.Image();
   if (source.isNull()) return;
+  if (x == 0 && y == 0 && image_ != nullptr && source.size() == image_->size() &&
+      source.format() == QImage::Format_RGB32 && image_->format() == QImage::Format_RGB32) {
+    // Opaque pixels over the whole picture: the copy is the bitmap's picture itself.
+    End();
+    *image_ = source;
+    Changed();
+    return;
+  }
   if (QPainter* p = Begin()) {
     p->drawImage(QPoint(x, y), source);
     Changed();
   }
 }
 
-TBitmap::TBitmap() { canvas_.Attach(&image_); }
+TBitmap::TBitmap() {
+  canvas_.Attach(&image_, {}, [this] { Renew(); });
+}
+
+void TBitmap::Renew() {
+  if (image_.isDetached()) return;
+  if (spare_.isDetached() && spare_.size() == image_.size() && spare_.format() == image_.format()) {
+    std::swap(image_, spare_);
+  } else {
+    spare_ = image_;  // the canvas gives image_ fresh pixels
+  }
+}
 
 void TBitmap::SetSize(int width, int height) {
   width = std::max(0, width);

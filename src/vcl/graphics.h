@@ -55,10 +55,13 @@ class TCanvas {
   void Ellipse(int x1, int y1, int x2, int y2);
   void TextOut(int x, int y, const QString& text);
   int TextWidth(const QString& text) const;
+  // A bitmap of this picture's size and format drawn at (0, 0) becomes this picture
+  // without copying a pixel: both share the pixels until either draws again.
   void Draw(int x, int y, const TBitmap& bitmap);
 
-  // Holder side.
-  void Attach(QImage* image, std::function<void()> changed = {});
+  // Holder side. `changed` runs after every drawing; `renew`, before a drawing replaces
+  // every pixel, lets the holder put a picture in place whose pixels no copy shares.
+  void Attach(QImage* image, std::function<void()> changed = {}, std::function<void()> renew = {});
   void End();
 
  private:
@@ -66,10 +69,12 @@ class TCanvas {
   void Changed();
   QPen MakePen() const;
   QBrush MakeBrush() const;
+  bool FillsWhole(int x1, int y1, int x2, int y2) const;
 
   QImage* image_ = nullptr;
   std::unique_ptr<QPainter> painter_;
   std::function<void()> changed_;
+  std::function<void()> renew_;
   QPoint penPos_;
 };
 
@@ -87,7 +92,13 @@ class TBitmap {
   const QImage& Image() const;
 
  private:
+  void Renew();
+
   mutable QImage image_;
+  // The picture before, while a copy (the paint box's) still shares it: the next picture
+  // drawn whole goes into it once that copy lets go, so a repaint neither copies nor
+  // allocates a picture.
+  QImage spare_;
   mutable TCanvas canvas_;
 };
 

@@ -213,6 +213,51 @@ TEST(PaintBox, PaintEventDrawsAndHandlersMayDrawOutsideIt) {
   EXPECT_EQ(paints, 3);
 }
 
+// The chart's road: the bitmap filled whole and drawn on, then copied onto a paint box of
+// its size, again and again. The copy shares the bitmap's pixels instead of copying them,
+// so each side must keep its own picture when the other draws.
+TEST(PaintBox, ACopyOfTheBitmapKeepsItsPictureWhileTheBitmapDrawsTheNext) {
+  TForm form(nullptr);
+  auto* box = new TPaintBox(&form);
+  box->SetParent(&form);
+  box->SetBounds(0, 0, 40, 30);
+  form.Show();
+  const auto shown = [&] { return box->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  shown();  // the paint box's own picture at its size
+  TBitmap bit;
+  bit.SetSize(40, 30);
+  TCanvas& c = bit.Canvas();
+  QImage before;
+  for (int round = 0; round < 4; ++round) {
+    c.Pen.Color = Qt::white;
+    c.Brush.Color = Qt::white;
+    c.Rectangle(0, 0, 40, 30);
+    QImage white(40, 30, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(bit.Image(), white) << round;
+    c.Pen.Color = QColor(255, 0, 10 * round);
+    c.MoveTo(0, 3 + round);
+    c.LineTo(40, 3 + round);
+    if (round > 0) {
+      EXPECT_EQ(shown(), before) << "the copy changed with the bitmap, round " << round;
+    }
+    box->Canvas().Draw(0, 0, bit);
+    before = bit.Image().copy();
+    EXPECT_EQ(shown(), before) << round;
+  }
+  // Drawing on the paint box leaves the bitmap as it was.
+  box->Canvas().Brush.Color = Qt::black;
+  box->Canvas().FillRect(QRect(0, 0, 40, 30));
+  EXPECT_EQ(bit.Image(), before);
+
+  // A box over the whole picture outlined in another colour than its fill keeps its outline.
+  c.Pen.Color = QColor(0, 0, 255);
+  c.Rectangle(0, 0, 40, 30);
+  EXPECT_EQ(At(bit, 0, 0), 0x0000FFu);
+  EXPECT_EQ(At(bit, 39, 29), 0x0000FFu);
+  EXPECT_EQ(At(bit, 20, 15), kWhite);
+}
+
 TEST(Image, ShowsAJpegStretchedToItsFrame) {
   TJPEGImage jpeg;
   QImage small(4, 4, QImage::Format_RGB32);
