@@ -8,6 +8,7 @@
 
 #include "vcl/application.h"
 #include "vcl/form.h"
+#include "vcl/window_building.h"
 
 namespace vcl {
 namespace {
@@ -55,23 +56,22 @@ void TBitBtn::SetGlyph(const QPixmap& glyph, int numGlyphs) {
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
   kind_ = kind;
-  QStyle* style = QApplication::style();
   switch (kind) {
     case TBitBtnKind::bkOK:
-      Button()->setIcon(style->standardIcon(QStyle::SP_DialogOkButton));
+      Button()->setIcon(QIcon(StockGlyph(QStyle::SP_DialogOkButton)));
       SetModalResult(mrOk);
       SetDefault(true);
       break;
     case TBitBtnKind::bkCancel:
-      Button()->setIcon(style->standardIcon(QStyle::SP_DialogCancelButton));
+      Button()->setIcon(QIcon(StockGlyph(QStyle::SP_DialogCancelButton)));
       SetModalResult(mrCancel);
       SetCancel(true);
       break;
     case TBitBtnKind::bkAll:
-      Button()->setIcon(style->standardIcon(QStyle::SP_DialogApplyButton));
+      Button()->setIcon(QIcon(StockGlyph(QStyle::SP_DialogApplyButton)));
       break;
     case TBitBtnKind::bkRetry:
-      Button()->setIcon(style->standardIcon(QStyle::SP_BrowserReload));
+      Button()->setIcon(QIcon(StockGlyph(QStyle::SP_BrowserReload)));
       break;
     case TBitBtnKind::bkCustom:
       break;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QStyleOption>
 
 #include "vcl/make_component.h"
 
@@ -15,15 +17,45 @@ QFont BoldFont(int points) {
   return font;
 }
 
-QPixmap StockGlyph(QStyle::StandardPixmap which) { return QApplication::style()->standardIcon(which).pixmap(16, 16); }
+namespace {
+
+constexpr int kGlyphSize = 16;
+
+// The style's picture at the size it is shown. Its icon reads every size it holds (up to
+// 128 pixels), so the style's own picture of that size is taken where it has one; at a
+// higher pixel ratio, or where the style has none that small, the icon draws it.
+QPixmap LoadGlyph(QStyle::StandardPixmap which) {
+  QStyle* const style = QApplication::style();
+  if (qApp->devicePixelRatio() == 1.0) {
+    const QPixmap picture = style->standardPixmap(which);
+    if (!picture.isNull() && picture.width() <= kGlyphSize && picture.height() <= kGlyphSize) return picture;
+  }
+  return style->standardIcon(which).pixmap(kGlyphSize, kGlyphSize);
+}
+
+}  // namespace
+
+QPixmap StockGlyph(QStyle::StandardPixmap which) {
+  const QString key = QStringLiteral("vcl-stock-glyph-%1").arg(static_cast<int>(which));
+  QPixmap glyph;
+  if (!QPixmapCache::find(key, &glyph)) {
+    glyph = LoadGlyph(which);
+    QPixmapCache::insert(key, glyph);
+  }
+  return glyph;
+}
 
 QPixmap StockGlyphPair(QStyle::StandardPixmap which) {
-  const QIcon icon = QApplication::style()->standardIcon(which);
-  QPixmap pair(32, 16);
+  const QPixmap normal = StockGlyph(which);
+  // The disabled picture as an icon makes it from the normal one.
+  QStyleOption option;
+  option.palette = QApplication::palette();
+  const QPixmap disabled = QApplication::style()->generatedIconPixmap(QIcon::Disabled, normal, &option);
+  QPixmap pair(2 * kGlyphSize, kGlyphSize);
   pair.fill(Qt::transparent);
   QPainter painter(&pair);
-  painter.drawPixmap(0, 0, icon.pixmap(16, 16, QIcon::Normal));
-  painter.drawPixmap(16, 0, icon.pixmap(16, 16, QIcon::Disabled));
+  painter.drawPixmap(0, 0, normal);
+  painter.drawPixmap(kGlyphSize, 0, disabled);
   return pair;
 }
 

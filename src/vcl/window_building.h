@@ -16,7 +16,7 @@ namespace vcl {
 QFont WindowFont();          // the 8-point Tahoma of every window
 QFont BoldFont(int points);  // Tahoma, bold
 
-// A picture of the style's stock set, 16 x 16.
+// A picture of the style's stock set, 16 x 16, read once at that size.
 QPixmap StockGlyph(QStyle::StandardPixmap which);
 // The same as a strip of two (SetGlyph(..., 2)): normal, then disabled.
 QPixmap StockGlyphPair(QStyle::StandardPixmap which);

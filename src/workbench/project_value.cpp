@@ -52,6 +52,11 @@ void ProjectValue::Count(std::span<const OptionPosition> positions, const ChartI
 void ProjectValue::At(std::span<const double> prices, std::span<double> sums, const ProjectValue& other,
                       std::span<double> otherSums) const {
   const std::size_t columns = std::min({prices.size(), sums.size(), otherSums.size()});
+  if (Counted() == 0 && other.Counted() == 0) {
+    // Nothing to value (the chart of an empty project): no thread is woken, or started.
+    valuation_.ValueAt(prices, sums, other.valuation_, otherSums);
+    return;
+  }
   auto block = [&](std::size_t b) {
     const std::size_t first = b * pricing::kColumnBlock;
     const std::size_t count = std::min(pricing::kColumnBlock, columns - first);

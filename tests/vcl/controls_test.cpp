@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +21,7 @@
 #include "vcl/menus.h"
 #include "vcl/textcontrols.h"
 #include "vcl/timer.h"
+#include "vcl/window_building.h"
 #include "wait_until.h"
 
 using namespace vcl;
@@ -185,6 +188,35 @@ TEST(Menu, ATopLevelItemWithoutChildrenIsACommandAndCaptionsShowThroughTheSetter
   EXPECT_EQ(aboutClicks, 1);
   delete neu;
   EXPECT_EQ(datei->Count(), 0);
+}
+
+// The glyphs the windows use are read once at the size they are shown, as the pictures
+// the style's icons show at that size; the strips of two (the translation editor's) hold
+// the icon's normal and disabled pictures.
+TEST(StockGlyph, IsTheStylesIconAtSixteenPixelsNormalAndDisabled) {
+  const auto same = [](const QPixmap& a, const QPixmap& b) {
+    return a.toImage().convertToFormat(QImage::Format_ARGB32) == b.toImage().convertToFormat(QImage::Format_ARGB32);
+  };
+  for (const QStyle::StandardPixmap which :
+       {QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton, QStyle::SP_DriveFDIcon, QStyle::SP_FileIcon,
+        QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward,
+        QStyle::SP_MediaSkipForward, QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton,
+        QStyle::SP_DialogApplyButton, QStyle::SP_BrowserReload}) {
+    const QPixmap glyph = StockGlyph(which);
+    EXPECT_TRUE(same(glyph, QApplication::style()->standardIcon(which).pixmap(16, 16))) << which;
+    EXPECT_EQ(StockGlyph(which).cacheKey(), glyph.cacheKey()) << "read once: " << which;
+  }
+  for (const QStyle::StandardPixmap which :
+       {QStyle::SP_ArrowBack, QStyle::SP_FileDialogContentsView, QStyle::SP_TrashIcon}) {
+    const QIcon icon = QApplication::style()->standardIcon(which);
+    QPixmap strip(32, 16);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    painter.drawPixmap(0, 0, icon.pixmap(16, 16));
+    painter.drawPixmap(16, 0, icon.pixmap(16, 16, QIcon::Disabled));
+    painter.end();
+    EXPECT_TRUE(same(StockGlyphPair(which), strip)) << which;
+  }
 }
 
 TEST(Dialogs, SaveDialogAsksTheServiceWithItsSettings) {
