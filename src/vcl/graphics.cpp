@@ -57,10 +57,18 @@ void ThinLine(QImage& image, QPoint from, QPoint to, QRgb colour) {
   // whole number to across * i / steps, a half rounded toward the smaller coordinate.
   const std::int64_t bias = minorSign > 0 ? steps - 1 : steps;
   const std::int64_t denominator = 2 * steps;
-  __extension__ using Wide = __int128;
-  const Wide start = Wide{2} * across * first + bias;
-  auto r = static_cast<std::int64_t>(start / denominator);
-  auto remainder = static_cast<std::int64_t>(start % denominator);
+  std::int64_t r, remainder;
+  if (across < (std::int64_t{1} << 30) && first < (std::int64_t{1} << 30)) {
+    // A line within some screens' reach: its start fits 64 bits.
+    const std::int64_t start = 2 * across * first + bias;
+    r = start / denominator;
+    remainder = start % denominator;
+  } else {
+    __extension__ using Wide = __int128;
+    const Wide start = Wide{2} * across * first + bias;
+    r = static_cast<std::int64_t>(start / denominator);
+    remainder = static_cast<std::int64_t>(start % denominator);
+  }
 
   uchar* const bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
