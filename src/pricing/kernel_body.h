@@ -92,6 +92,15 @@ void DistributionLanes(double* arg, int n) {
     density[i] = -x * x / 2.0;
   }
   DensityLanes(density, n);
+  // Where the density is 0, P is 1 - 0 * poly = 1 (poly is finite, as 0 <= k <= 1), so
+  // the distribution is 1 or 0 without the polynomial. Far from every strike, as at
+  // expiry, whole blocks are so.
+  int present = 0;
+  for (int i = 0; i < n; ++i) present += density[i] != 0.0;
+  if (present == 0) {
+    for (int i = 0; i < n; ++i) arg[i] = arg[i] > 0 ? 1.0 : 0.0;
+    return;
+  }
   DivideLanes(density, kSqrtTwoPi, scaled, n);
   for (int i = 0; i < n; ++i) {
     const bool positive = arg[i] > 0;
