@@ -10,6 +10,10 @@
 namespace workbench {
 namespace {
 
+// Fewer option prices per curve than this take less than about half a millisecond on one
+// core, where waking the other cores would gain little, and lose on a busy machine.
+constexpr std::size_t kPricesWorthSpreading = 48000;
+
 double Day(platform::TDateTime date) { return std::trunc(date); }
 
 bool Counts(const OptionPosition& p, const ChartInputs& inputs, ValueRule rule) {
@@ -52,8 +56,8 @@ void ProjectValue::Count(std::span<const OptionPosition> positions, const ChartI
 void ProjectValue::At(std::span<const double> prices, std::span<double> sums, const ProjectValue& other,
                       std::span<double> otherSums) const {
   const std::size_t columns = std::min({prices.size(), sums.size(), otherSums.size()});
-  if (Counted() == 0 && other.Counted() == 0) {
-    // Nothing to value (the chart of an empty project): no thread is woken, or started.
+  if (std::max(Counted(), other.Counted()) * columns < kPricesWorthSpreading) {
+    // Little to value (an empty project's chart among others): no thread is woken, or started.
     valuation_.ValueAt(prices, sums, other.valuation_, otherSums);
     return;
   }

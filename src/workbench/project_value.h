@@ -32,8 +32,8 @@ class ProjectValue {
   void At(std::span<const double> prices, std::span<double> sums) const { valuation_.ValueAt(prices, sums); }
   double At(double x) const { return valuation_.ValueAt(x); }
   // This value's sums and `other`'s at every price, the bits each At gives, the prices
-  // spread over the cores (platform::RunBlocks); the chart's two curves, which count the
-  // same positions, share log(price / strike).
+  // spread over the cores (platform::RunBlocks) when there are enough of them; the
+  // chart's two curves, which count the same positions, share log(price / strike).
   void At(std::span<const double> prices, std::span<double> sums, const ProjectValue& other,
           std::span<double> otherSums) const;
 

@@ -215,23 +215,27 @@ TEST(ChartModel, AChartNarrowerThanTwoColumnsRunsNoPass) {
   }
 }
 
+// A small project's curves are valued on the calling thread, a large one's on every core.
 TEST(ChartModel, AMouseMoveAllocatesNothing) {
-  auto in = Inputs(1920, 600);
-  const auto positions = Spread();
-  ChartModel model;
-  workbench::ChartTotals totals;
-  const std::size_t start = AllocationCount();
-  model.Run(positions, in);
-  totals.Compute(positions, in, model.Cost());
-  const std::size_t before = AllocationCount();
-  EXPECT_GT(before, start);  // the first run takes its storage
-  for (const int x : {5, 900, 1919}) {
-    in.cursorx = x;
+  std::vector<OptionPosition> large;
+  for (int i = 0; i < 100; ++i) large.push_back(Position({.strike = 80.0 + i % 41, .expiry = kToday + 20 + i}));
+  for (const auto& positions : {Spread(), large}) {
+    auto in = Inputs(1920, 600);
+    ChartModel model;
+    workbench::ChartTotals totals;
+    const std::size_t start = AllocationCount();
     model.Run(positions, in);
     totals.Compute(positions, in, model.Cost());
+    const std::size_t before = AllocationCount();
+    EXPECT_GT(before, start);  // the first run takes its storage
+    for (const int x : {5, 900, 1919}) {
+      in.cursorx = x;
+      model.Run(positions, in);
+      totals.Compute(positions, in, model.Cost());
+    }
+    EXPECT_EQ(AllocationCount(), before) << positions.size() << " positions";
+    EXPECT_EQ(model.CursorColumn(), 1919);
   }
-  EXPECT_EQ(AllocationCount(), before);
-  EXPECT_EQ(model.CursorColumn(), 1919);
 }
 
 TEST(ChartModel, CrossedEndsAndDamagedValuesDrawWhatTheyGive) {

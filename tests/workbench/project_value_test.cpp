@@ -99,8 +99,8 @@ TEST(ProjectValue, AVolatilityOfMinusZeroCountsAsZero) {
 // column the bits each curve gives on its own at that one price (which the pricing
 // tests hold to optionspreis), at every thread count and vector width.
 TEST(ProjectValue, BothCurvesAtOnceGiveTheSameBitsAtEveryThreadCountAndWidth) {
-  std::vector<OptionPosition> positions;
-  for (int i = 0; i < 40; ++i) {
+  std::vector<OptionPosition> positions;  // enough to be spread over threads at both widths
+  for (int i = 0; i < 60; ++i) {
     positions.push_back(Position({.call = i % 2 == 0,
                                   .buy = i % 3 != 1,
                                   .quantity = 1 + i % 7,
