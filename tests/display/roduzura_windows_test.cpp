@@ -82,7 +82,9 @@ class RoduzuraWindows : public ::testing::Test {
     workbench::CreateWindows(*application);
     MainForm->commandline = QStringList{project.fileName()};
     MainForm->Show();
-    ASSERT_EQ(ShownAsPainted(MainForm->Window(), "main window").toStdString(), "");
+    ASSERT_EQ(ShownAsPainted(MainForm->Window(), language == 0 ? "main window, German" : "main window, English")
+                  .toStdString(),
+              "");
   }
 };
 

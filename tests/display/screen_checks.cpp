@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 
 #include "x_stacking.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kWaitMs = 10000;
 // Pixels that may differ while a window counts as shown: a text cursor blinks.
-constexpr double kSameShare = 0.98;
+constexpr long kBlinkingPixels = 64;
 
 // The part of `window` (in its own coordinates) that no other window of the program
 // above it covers.
@@ -37,22 +38,42 @@ QRegion UncoveredPart(QWidget* window) {
   return part;
 }
 
-// The share of the uncovered pixels that the server shows as Qt paints them.
-double SameShare(QWidget* window, QImage* server) {
+// Whether two colours differ by no more than the shading of a scaled icon.
+bool Near(QRgb a, QRgb b) {
+  constexpr int kShade = 64;
+  return std::abs(qRed(a) - qRed(b)) <= kShade && std::abs(qGreen(a) - qGreen(b)) <= kShade &&
+         std::abs(qBlue(a) - qBlue(b)) <= kShade;
+}
+
+// Whether the server's pixel at (x, y) is, or nearly is, the painted one there or next
+// to it: Qt places and shades some icons a little apart when it renders a window into a
+// picture.
+bool PaintedAt(const QImage& server, const QImage& painted, int x, int y) {
+  if (!server.valid(x, y)) return false;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (painted.valid(x + dx, y + dy) && Near(painted.pixel(x + dx, y + dy), server.pixel(x, y))) return true;
+    }
+  }
+  return false;
+}
+
+// How many of the uncovered pixels the server shows otherwise than Qt paints them; -1
+// when no part of the window is uncovered.
+long DifferingPixels(QWidget* window, QImage* server) {
   *server = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
   const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QRegion part = UncoveredPart(window);
-  long same = 0;
-  long all = 0;
+  if (part.isEmpty()) return -1;
+  long differing = 0;
   for (const QRect& r : part) {
     for (int y = r.top(); y <= r.bottom(); ++y) {
       for (int x = r.left(); x <= r.right(); ++x) {
-        ++all;
-        if (server->valid(x, y) && painted.valid(x, y) && server->pixel(x, y) == painted.pixel(x, y)) ++same;
+        if (!PaintedAt(*server, painted, x, y)) ++differing;
       }
     }
   }
-  return all == 0 ? 0 : double(same) / double(all);
+  return differing;
 }
 
 void SaveScreenshot(const QImage& image, const QString& name) {
@@ -113,12 +134,12 @@ QString FieldProblem(const QAbstractSpinBox* field) {
 QString ShownAsPainted(QWidget* window, const QString& name) {
   if (window == nullptr) return "no window";
   QImage server;
-  double share = 0;
+  long differing = -1;
   const bool shown = QTest::qWaitFor(
       [&] {
         if (window->windowHandle() == nullptr || !window->windowHandle()->isExposed()) return false;
-        share = SameShare(window, &server);
-        return share >= kSameShare;
+        differing = DifferingPixels(window, &server);
+        return differing >= 0 && differing <= kBlinkingPixels;
       },
       kWaitMs);
   SaveScreenshot(server, name);
@@ -126,9 +147,12 @@ QString ShownAsPainted(QWidget* window, const QString& name) {
   if (window->windowHandle() == nullptr || !window->windowHandle()->isExposed()) {
     return QString("%1 \"%2\" is not exposed on the X server").arg(name, window->windowTitle());
   }
-  return QString("%1 \"%2\": the X server shows %3 % of its pixels as painted")
+  if (differing < 0) return QString("%1 \"%2\" is covered by other windows").arg(name, window->windowTitle());
+  return QString("%1 \"%2\": the X server shows %3 of its %4 x %5 pixels otherwise than the program paints them")
       .arg(name, window->windowTitle())
-      .arg(share * 100, 0, 'f', 1);
+      .arg(differing)
+      .arg(window->width())
+      .arg(window->height());
 }
 
 QStringList HiddenTexts(QWidget* window) {
