@@ -158,6 +158,17 @@ void TDynaArray::Change(std::int32_t nr1, std::int32_t nr2) {
   SetCurrent(static_cast<std::uint32_t>(nr2));
 }
 
+void TDynaArray::Exchange(TDynaArray& other) {
+  assert(size == other.size && buffersize == other.buffersize);
+  std::swap(poi, other.poi);
+  std::swap(count, other.count);
+  std::swap(amemsize, other.amemsize);
+  std::swap(aobj, other.aobj);
+  std::swap(aobjnr, other.aobjnr);
+  PublishCursor();
+  other.PublishCursor();
+}
+
 void TDynaArray::First() {
   if (count >= 1) SetCurrent(0);
 }

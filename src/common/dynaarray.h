@@ -40,6 +40,10 @@ class TDynaArray {
   void Delete(std::int32_t nr);   // nothing when nr is outside 0..count-1
   void Clear();
   void Change(std::int32_t nr1, std::int32_t nr2);
+  // Trades contents with `other` (same record size and step): each takes the other's
+  // block, records and cursor, and each owner's variable follows its container's cursor.
+  // Moves no record and allocates nothing.
+  void Exchange(TDynaArray& other);
   void First();
   bool Next();
   bool WhileNext();

@@ -65,12 +65,17 @@ void DrawScale(const ChartScale& scale, vcl::TCanvas& canvas) {
 
 }  // namespace
 
-void DrawChart(const ChartModel& model, vcl::TBitmap& bit) {
-  bit.SetSize(model.Width(), model.Height());
+void ClearChart(vcl::TBitmap& bit) {
   vcl::TCanvas& canvas = bit.Canvas();
   canvas.Pen = {kBackground, vcl::TPenStyle::psSolid, 1};
   canvas.Brush = {kBackground, vcl::TBrushStyle::bsSolid};
   canvas.Rectangle(0, 0, bit.Width(), bit.Height());
+}
+
+void DrawChart(const ChartModel& model, vcl::TBitmap& bit) {
+  bit.SetSize(model.Width(), model.Height());
+  ClearChart(bit);
+  vcl::TCanvas& canvas = bit.Canvas();
   canvas.FontColor = kScale;
   canvas.TransparentText = true;
 

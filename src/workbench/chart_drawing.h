@@ -12,5 +12,7 @@ namespace workbench {
 class ChartModel;
 
 void DrawChart(const ChartModel& model, vcl::TBitmap& bit);
+// The white fill alone, at the bitmap's size: a chart that could not be computed.
+void ClearChart(vcl::TBitmap& bit);
 
 }  // namespace workbench

@@ -10,6 +10,7 @@
 //   main_form_chart.cpp     the chart and the inputs that redraw it
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "settings/language_settings.h"
 #include "vcl/buttons.h"
@@ -187,6 +188,15 @@ class TMainForm : public vcl::TForm, public settings::LanguageSettings, public w
   void ConnectChart();
   std::span<const OptionPosition> ChartPositions() const;
   workbench::ChartInputs ReadChartInputs() const;
+  // The chart's repaint; after a failed allocation the chart is blank, its totals empty
+  // and its storage given back, and the out-of-memory box shown (once until a repaint
+  // succeeds again).
+  void DrawChartAndTotals();
+  void ChartOutOfMemory();
+  // From HoldRepaints on, a repaint is noted instead of drawn (the fields of an opened
+  // project); RepaintHeld ends that and draws the chart once for them all and itself.
+  void HoldRepaints();
+  void RepaintHeld();
   void ConnectPositionCommands();
   // The selected row's index; message 26 and nothing when no row is selected.
   std::optional<int> SelectedPosition();
@@ -200,6 +210,8 @@ class TMainForm : public vcl::TForm, public settings::LanguageSettings, public w
   // The chart's working storage, kept from repaint to repaint.
   workbench::ChartModel chart_;
   workbench::ChartTotals chartTotals_;
+  bool chartOutOfMemory_ = false;  // the last repaint found no memory (its box was shown)
+  std::optional<std::vector<workbench::ChartInputs>> heldRepaints_;  // what each held repaint read
 };
 
 extern TMainForm* MainForm;

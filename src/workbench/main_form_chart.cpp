@@ -1,7 +1,10 @@
 // The profit-and-loss chart: its repaint with the totals under it, the mouse, the fields
 // and date buttons that redraw it, and the chart as a JPEG picture.
 #include <QScopedValueRollback>
+#include <cstdint>
+#include <new>
 
+#include "common/out_of_memory.h"
 #include "vcl/graphics.h"
 #include "vcl/jpeg.h"
 #include "vcl/paintbox.h"
@@ -50,6 +53,19 @@ workbench::ChartInputs TMainForm::ReadChartInputs() const {
 
 void TMainForm::PaintBox1Paint(vcl::TComponent* /*Sender*/) {
   if (bit == nullptr) return;  // before the window's creation ended
+  if (heldRepaints_) {
+    heldRepaints_->push_back(ReadChartInputs());
+    return;
+  }
+  try {
+    DrawChartAndTotals();
+    chartOutOfMemory_ = false;
+  } catch (const std::bad_alloc&) {
+    ChartOutOfMemory();
+  }
+}
+
+void TMainForm::DrawChartAndTotals() {
   const std::span<const OptionPosition> positions = ChartPositions();
   workbench::ChartInputs in = ReadChartInputs();
   if (setkurs) {
@@ -67,6 +83,53 @@ void TMainForm::PaintBox1Paint(vcl::TComponent* /*Sender*/) {
   const workbench::Sensitivities totals = chartTotals_.Compute(positions, in, chart_.Cost());
   DeltaEd->SetValue(totals.delta);
   InfoLabel->SetCaption(workbench::InfoLine(totals, chart_.Cost(), in.multi));
+}
+
+// What a repaint keeps for each position it counts: five valuations (the two curves and
+// the totals' three), seven numbers each. The box names what the chart would take.
+constexpr std::uint64_t kChartBytesPerPosition = 5 * 7 * sizeof(double);
+
+void TMainForm::ChartOutOfMemory() {
+  // Room first: what the chart holds goes, and nothing stale is shown.
+  chart_ = workbench::ChartModel();
+  chartTotals_ = workbench::ChartTotals();
+  workbench::ClearChart(*bit);
+  PaintBox1->Canvas().Draw(0, 0, *bit);
+  gewinnEd->SetText(QString());
+  DeltaEd->SetText(QString());
+  InfoLabel->SetCaption(QString());
+  // Every mouse move repaints: one box until a repaint succeeds.
+  if (chartOutOfMemory_) return;
+  chartOutOfMemory_ = true;
+  try {
+    common::ShowOutOfMemory(ChartPositions().size() * kChartBytesPerPosition);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+void TMainForm::HoldRepaints() { heldRepaints_.emplace(); }
+
+void TMainForm::RepaintHeld() {
+  const std::vector<workbench::ChartInputs> held =
+      std::move(heldRepaints_).value_or(std::vector<workbench::ChartInputs>());
+  heldRepaints_.reset();
+  PaintBox1Paint(PaintBox1);
+  // gewinnEd keeps the profit of the last repaint that had curves: when this one has
+  // none, the one the held repaints would have left.
+  if (chartOutOfMemory_ || chart_.PriceColumnProfit()) return;
+  for (auto in = held.rbegin(); in != held.rend(); ++in) {
+    workbench::ChartModel model;
+    try {
+      model.Run(ChartPositions(), *in);
+    } catch (const std::bad_alloc&) {
+      ChartOutOfMemory();
+      return;
+    }
+    if (const std::optional<double> profit = model.PriceColumnProfit()) {
+      gewinnEd->SetValue(*profit);
+      return;
+    }
+  }
 }
 
 void TMainForm::PaintBox1MouseDown(vcl::TComponent* /*Sender*/, vcl::TMouseButton /*Button*/,

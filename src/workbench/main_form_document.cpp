@@ -1,9 +1,15 @@
 // The project document: new, open, save, save as, the question about unsaved
 // changes, and the changed flag with the caption that shows it.
 #include <QFile>
+#include <QScopeGuard>
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <new>
 #include <optional>
 
+#include "common/errors.h"
+#include "common/out_of_memory.h"
 #include "platform/messagebox.h"
 #include "platform/regular_file.h"
 #include "platform/whole_file.h"
@@ -15,16 +21,44 @@
 
 namespace {
 
-// The bytes of an existing regular file that opens for reading and writing, as far
-// as a project reader can use them; nothing when it does not open so (missing, not
-// allowed, read-only, or no regular file).
-std::optional<QByteArray> ReadProjectFile(const QString& path) {
+enum class ProjectRead { Read, NotOpened, OutOfMemory };
+
+// The out-of-memory box for `bytes`; nothing when not even the box can be had.
+void ReportOutOfMemory(std::uint64_t bytes) {
+  try {
+    common::ShowOutOfMemory(bytes);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+// Reads the project file `path` into `positions` and `trailer`. NotOpened when it is no
+// existing regular file that opens for reading and writing; OutOfMemory, after the box,
+// when its bytes or its records find no memory. Reads no more than a reader can use, in
+// one buffer, given back before this returns.
+ProjectRead ReadProjectFile(const QString& path, TDynaArrayOf<OptionPosition>& positions,
+                            workbench::ProjectTrailer& trailer) {
   QFile file;
-  if (!platform::OpenRegularFile(file, path, QIODevice::ReadWrite)) return std::nullopt;
-  QByteArray bytes = file.read(4);
-  const qint64 left = std::min(workbench::ProjectBytesUsed(bytes), file.size()) - bytes.size();
-  if (left > 0) bytes += file.read(left);
-  return bytes;
+  if (!platform::OpenRegularFile(file, path, QIODevice::ReadWrite)) return ProjectRead::NotOpened;
+  const qint64 used = std::min(workbench::ProjectBytesUsed(file.peek(4)), file.size());
+  std::unique_ptr<char[]> bytes(new (std::nothrow) char[static_cast<std::size_t>(std::max<qint64>(used, 1))]);
+  if (!bytes) {
+    ReportOutOfMemory(static_cast<std::uint64_t>(used));
+    return ProjectRead::OutOfMemory;
+  }
+  const qint64 read = std::max<qint64>(file.read(bytes.get(), used), 0);
+  try {
+    trailer = workbench::ReadProject(QByteArrayView(bytes.get(), read), positions);
+  } catch (const EOutOfMemory&) {
+    return ProjectRead::OutOfMemory;  // the container has shown its box
+  } catch (const std::bad_alloc&) {
+    // Not even the container's box found memory: room for it first.
+    const std::uint64_t wanted = positions.BlockSizeFor(positions.count + 1);
+    bytes.reset();
+    positions.Clear();
+    ReportOutOfMemory(wanted);
+    return ProjectRead::OutOfMemory;
+  }
+  return ProjectRead::Read;
 }
 
 void ShowFileError(int message) {
@@ -50,25 +84,45 @@ void TMainForm::ConnectDocumentCommands() {
 }
 
 bool TMainForm::openproject(const QString& s) {
-  const std::optional<QByteArray> bytes = ReadProjectFile(s);
-  if (!bytes) {
-    ShowFileError(20);
-    return false;
+  // Read beside the document, which stays as it was when the file does not fit in memory.
+  OptionPosition* read = nullptr;
+  TDynaArrayOf<OptionPosition> positions(&read);
+  workbench::ProjectTrailer trailer;
+  switch (ReadProjectFile(s, positions, trailer)) {
+    case ProjectRead::NotOpened:
+      ShowFileError(20);
+      return false;
+    case ProjectRead::OutOfMemory:
+      return false;
+    case ProjectRead::Read:
+      break;
   }
-  const workbench::ProjectTrailer trailer = workbench::ReadProject(*bytes, *roduzura);
+  roduzura->Exchange(positions);
+  positions.Clear();  // the old positions go
+  // From here the positions are the file's: a save writes them there, whatever their
+  // views meet on the way.
+  afilename = s;
   // Through the fields: their decimals and bounds apply, and their change events run.
+  // The repaints they ask for are drawn as one, after the list.
+  HoldRepaints();
+  const auto release = qScopeGuard([this] { heldRepaints_.reset(); });
   if (trailer.multiplier) MultiEd->SetValue(*trailer.multiplier);
   if (trailer.underlyingPrice) KursEd->SetValue(*trailer.underlyingPrice);
   if (trailer.volatilityOffset) VolAddEd->SetValue(*trailer.volatilityOffset);
   ListRoduzura();
-  PaintBox1Paint(PaintBox1);
-  afilename = s;
+  RepaintHeld();
   SetUnChanged();
   return true;
 }
 
 bool TMainForm::writeproject(const QString& s) {
-  const QByteArray bytes = workbench::ProjectBytes(*roduzura, {MultiEd->Value(), KursEd->Value(), VolAddEd->Value()});
+  QByteArray bytes;
+  try {
+    bytes = workbench::ProjectBytes(*roduzura, {MultiEd->Value(), KursEd->Value(), VolAddEd->Value()});
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemory(static_cast<std::uint64_t>(workbench::ProjectBytesFor(roduzura->count)));
+    return false;
+  }
   // Whether the file could not be made or a write failed on the way, the old file stays whole.
   if (platform::ReplaceWholeFile(s, bytes) != platform::WholeFileWrite::Written) {
     ShowFileError(22);

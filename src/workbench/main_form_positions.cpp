@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <optional>
 
+#include "common/errors.h"
 #include "platform/datetime.h"
 #include "platform/messagebox.h"
 #include "translation/message_table.h"
@@ -60,6 +62,19 @@ void StoreFromDialog(OptionPosition& p) {
   p.deactivated = d.DeAktivCheck->Checked();
 }
 
+// A new all-zero record at the end of `positions`; none when the container found no
+// memory for it (it has shown its box; the command ends with the positions as they were).
+OptionPosition* Append(TDynaArrayOf<OptionPosition>& positions) {
+  try {
+    return positions.Add();
+  } catch (const EOutOfMemory&) {
+    return nullptr;
+  } catch (const std::bad_alloc&) {
+    // Not even the box found memory.
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 void TMainForm::ConnectPositionCommands() {
@@ -109,7 +124,9 @@ void TMainForm::AddOptionBtnClick(vcl::TComponent* /*Sender*/) {
   EditOptionForm->berechnepreis();
   if (EditOptionForm->ShowModal() != vcl::mrOk) return;
 
-  StoreFromDialog(*roduzura->Add());
+  OptionPosition* added = Append(*roduzura);
+  if (added == nullptr) return;
+  StoreFromDialog(*added);
   ListRoduzura();
   // The new position's underlying price becomes the chart's current price.
   KursEd->SetValue(EditOptionForm->KursEd->Value());
@@ -138,7 +155,9 @@ void TMainForm::DuplizierenBtnClick(vcl::TComponent* /*Sender*/) {
   if (!i) return;
   // A copy first: appending may move the records.
   const OptionPosition copy = *roduzura->GetObject(static_cast<std::uint32_t>(*i));
-  *roduzura->Add() = copy;
+  OptionPosition* added = Append(*roduzura);
+  if (added == nullptr) return;
+  *added = copy;
   ListRoduzura();
   SetChanged();
   PaintBox1Paint(PaintBox1);

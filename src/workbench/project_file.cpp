@@ -66,8 +66,10 @@ qint64 ProjectBytesUsed(QByteArrayView head) {
   return 4 + qint64(std::max<qint32>(count, 0)) * kProjectRecordBytes + kTrailerBytes;
 }
 
+qint64 ProjectBytesFor(std::uint32_t count) { return 4 + qint64(count) * kProjectRecordBytes + kTrailerBytes; }
+
 QByteArray ProjectBytes(TDynaArrayOf<OptionPosition>& positions, const ProjectInputs& inputs) {
-  QByteArray bytes(4 + qsizetype(positions.count) * kProjectRecordBytes + kTrailerBytes, Qt::Uninitialized);
+  QByteArray bytes(ProjectBytesFor(positions.count), Qt::Uninitialized);
   RecordWriter out(bytes.data());
   out.Put<qint32>(static_cast<qint32>(positions.count));
   positions.First();

@@ -5,6 +5,7 @@
 // opens or replaces the file and moves the three values through its fields.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <cstdint>
 #include <optional>
 
 #include "common/dynaarray.h"
@@ -41,6 +42,9 @@ ProjectTrailer ReadProject(QByteArrayView bytes, TDynaArrayOf<OptionPosition>& p
 // read at all (the count, the records it names, the trailer): what lies beyond is
 // ignored, so an opener need not read it.
 qint64 ProjectBytesUsed(QByteArrayView head);
+
+// The size of the file ProjectBytes writes for `count` positions.
+qint64 ProjectBytesFor(std::uint32_t count);
 
 // The bytes of a project file: the positions in list order and the three inputs.
 // Walks the container, so its cursor ends on the last record.

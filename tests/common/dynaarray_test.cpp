@@ -182,6 +182,41 @@ TEST_F(DynaArrayTest, ReadingAnItemMovesTheCursor) {
   EXPECT_EQ(cursor, r);
 }
 
+// The project reader fills a second container and trades it in whole.
+TEST_F(DynaArrayTest, ExchangeTradesRecordsAndCursors) {
+  Fill(150);
+  list.First();
+  list.WhileNext();  // in a walk: record 0 current, aobjnr 1
+  Rec40* otherCursor = nullptr;
+  TDynaArrayOf<Rec40> other(&otherCursor);
+  other.Add()->bytes[0] = 77;
+  const void* block = list.poi;
+
+  list.Exchange(other);
+  EXPECT_EQ(list.count, 1u);
+  EXPECT_EQ(list.amemsize, 4000u);
+  EXPECT_EQ(cursor, list.poi);
+  EXPECT_EQ(list.aobjnr, 0);
+  EXPECT_EQ(cursor->bytes[0], 77);
+  EXPECT_EQ(other.poi, block);
+  EXPECT_EQ(other.count, 150u);
+  EXPECT_EQ(other.amemsize, 8000u);
+  EXPECT_EQ(otherCursor, other.poi);
+  EXPECT_EQ(other.aobjnr, 1);
+  EXPECT_TRUE(other.WhileNext());  // the walk goes on where it stood
+  EXPECT_EQ(otherCursor->bytes[0], 2);
+
+  Rec40* emptyCursor = nullptr;
+  TDynaArrayOf<Rec40> empty(&emptyCursor);
+  list.Exchange(empty);
+  EXPECT_EQ(list.count, 0u);
+  EXPECT_EQ(list.poi, nullptr);
+  EXPECT_EQ(cursor, nullptr);
+  EXPECT_EQ(list.aobjnr, -1);
+  EXPECT_EQ(emptyCursor, empty.poi);
+  EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(DynaArrayTest, FirstBlockFailureShowsError1AndLeavesListEmpty) {
   platform::FailNextAllocations(1);
   EXPECT_THROW(list.Add(), EOutOfMemory);

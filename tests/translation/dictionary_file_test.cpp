@@ -1,11 +1,10 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "address_space_limit.h"
 #include "common/errors.h"
 #include "dictionary_fixture.h"
 #include "file_size_limit.h"
@@ -193,13 +192,6 @@ TEST_F(DictionaryFileTest, MemoryThatCannotBeHadForAnIndexKeyShowsTheOutOfMemory
   EXPECT_EQ(FileBytes(), before);
 }
 
-// The process's address space now, in bytes.
-std::uint64_t AddressSpaceInUse() {
-  QFile statm("/proc/self/statm");
-  if (!statm.open(QIODevice::ReadOnly)) return 0;
-  return statm.readAll().split(' ').value(0).toULongLong() * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-}
-
 // Found under a memory limit: the read stopped part-way, the box said the whole file was
 // damaged, and the first new text wrote the partial dictionary over it (100000 rows cut to
 // 108). Running out of memory is no damage: it says so, the run goes on with the rows it
@@ -220,18 +212,16 @@ TEST_F(DictionaryFileTest, MemoryRunningOutWhileReadingIsNoDamageAndTheFileIsNot
   const int status = testsupport::RunInChild([&] {
     // Room for the file, the dictionary's first block (100000 rows) and part of its texts.
     const std::uint64_t texts = std::uint64_t(kRows) * 30 * 32;
-    rlimit limit{};
-    getrlimit(RLIMIT_AS, &limit);
-    const rlimit saved = limit;
-    limit.rlim_cur = AddressSpaceInUse() + std::uint64_t(before.size()) + 100000 * sizeof(DictionaryEntry) + texts / 4;
-    setrlimit(RLIMIT_AS, &limit);
     int outcome = 0;
-    try {
-      LoadDictionary();
-    } catch (...) {
-      outcome |= kEscaped;
+    {
+      const testsupport::AddressSpaceLimit limit(std::uint64_t(before.size()) + 100000 * sizeof(DictionaryEntry) +
+                                                 texts / 4);
+      try {
+        LoadDictionary();
+      } catch (...) {
+        outcome |= kEscaped;
+      }
     }
-    setrlimit(RLIMIT_AS, &saved);
     for (const auto& shown : boxes.shown()) {
       if (shown.text == kDictionaryDamaged) outcome |= kDamageBox;
     }
@@ -260,10 +250,8 @@ TEST_F(DictionaryFileTest, EmptyTextsTakeNoMemoryOfTheirOwn) {
   WriteFile(Int32(1) + Int32(kRows) + QByteArray(qsizetype(kRows) * 4, '\0'));
   const int status = testsupport::RunInChild([&] {
     // The file, the block of a million rows (twice, for its last growth) and some room.
-    rlimit limit{};
-    getrlimit(RLIMIT_AS, &limit);
-    limit.rlim_cur = AddressSpaceInUse() + 4 * kRows + 2 * std::uint64_t(kRows) * sizeof(DictionaryEntry) + (64 << 20);
-    setrlimit(RLIMIT_AS, &limit);
+    const testsupport::AddressSpaceLimit limit(4 * kRows + 2 * std::uint64_t(kRows) * sizeof(DictionaryEntry) +
+                                               (64 << 20));
     LoadDictionary();
     return Dictionary->count == kRows && boxes.shown().empty() ? 0 : 1;
   });

@@ -10,9 +10,11 @@
 #include <functional>
 
 #include "file_size_limit.h"
+#include "platform/memory.h"
 #include "platform/messagebox.h"
 #include "startup_fixture.h"
 #include "translation/message_table.h"
+#include "vcl/graphics.h"
 #include "vcl/menus.h"
 #include "workbench/main_form.h"
 
@@ -203,6 +205,87 @@ TEST_F(DocumentTest, FileThatDoesNotOpenForReadingAndWritingShowsMessage20) {
     EXPECT_EQ(MainForm->Caption(), kBase + " - [kept.opr*]");
   }
   EXPECT_FALSE(QFile::exists(Folder() + "missing.opr")) << "opening creates nothing";
+}
+
+// Positions that find no memory (the container's block, first or grown) end the open
+// after the container's box: the document is as it was, list and caption with it.
+TEST_F(DocumentTest, OpenWhosePositionsFindNoMemoryKeepsTheDocument) {
+  const struct {
+    qint32 records;
+    int spared;  // blocks had before the one that fails
+    QString box;
+  } cases[] = {
+      {1, 0, "Error 1 while trying to allocate 5600 bytes of RAM. Not enough memory."},
+      {150, 1, "Error 2 while trying to allocate 11200 bytes of RAM. Not enough memory.12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.records);
+    QByteArray bytes = Int32Bytes(c.records);
+    for (int i = 0; i < c.records; ++i) bytes += Record(i);
+    WriteBytes(Folder() + "large.opr", bytes + DoubleBytes(7) + DoubleBytes(91) + DoubleBytes(1));
+    Start({});
+    AddPosition(3);
+    dialogs.answer(Folder() + "kept.opr");
+    MainForm->SaveAsBtn->Click();
+    AddPosition(4);
+    MainForm->ListRoduzura();
+    MainForm->ListView1->SetItemIndex(1);
+    const QString caption = MainForm->Caption();
+    boxes.clear();
+
+    platform::FailNextAllocations(1, c.spared);
+    EXPECT_FALSE(MainForm->openproject(Folder() + "large.opr"));
+    platform::FailNextAllocations(0);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, c.box);
+    EXPECT_EQ(boxes.shown()[0].flags, platform::MB_OK | platform::MB_ICONERROR);
+    EXPECT_EQ(MainForm->roduzura->count, 2u);
+    EXPECT_EQ(MainForm->roduzura->items(1)->quantity, 4);
+    EXPECT_EQ(MainForm->afilename, Folder() + "kept.opr");
+    EXPECT_EQ(MainForm->Caption(), caption);
+    EXPECT_EQ(MainForm->MultiEd->Text(), "100");
+    EXPECT_EQ(MainForm->ListView1->ItemCount(), 2);
+    EXPECT_EQ(MainForm->ListView1->ItemIndex(), 1);
+    Stop();
+  }
+}
+
+// The three inputs of an opened project each ask for a repaint: the chart is drawn once
+// for all, as the last of them would have left it.
+TEST_F(DocumentTest, OpenDrawsTheChartAsTheInputsLeaveIt) {
+  WriteBytes(Folder() + "in.opr",
+             Int32Bytes(2) + Record(7) + Record(8) + DoubleBytes(50) + DoubleBytes(101) + DoubleBytes(2.5));
+  Start({});
+  ASSERT_TRUE(MainForm->openproject(Folder() + "in.opr"));
+  const QImage picture = MainForm->bit->Image();
+  const QString profit = MainForm->gewinnEd->Text();
+  const QString delta = MainForm->DeltaEd->Text();
+  const QString info = MainForm->InfoLabel->Caption();
+  MainForm->PaintBox1Paint(nullptr);
+  EXPECT_EQ(MainForm->bit->Image(), picture);
+  EXPECT_EQ(MainForm->gewinnEd->Text(), profit);
+  EXPECT_EQ(MainForm->DeltaEd->Text(), delta);
+  EXPECT_EQ(MainForm->InfoLabel->Caption(), info);
+  EXPECT_FALSE(MainForm->changed);
+}
+
+// When the last repaint has no curves (a volatility so large that the offset makes it
+// overflow), the profit stays at what the repaint before it showed: the price's, with
+// the offset not yet set.
+TEST_F(DocumentTest, OpenWhoseLastInputLeavesNoCurvesShowsTheProfitBeforeIt) {
+  QByteArray huge = Record(1);
+  huge.replace(30, 8, DoubleBytes(1.7e308));  // the volatility
+  WriteBytes(Folder() + "in.opr",
+             Int32Bytes(2) + Record(7) + huge + DoubleBytes(100) + DoubleBytes(97) + DoubleBytes(1e307));
+  Start({});
+  const QString before = MainForm->gewinnEd->Text();
+  ASSERT_TRUE(MainForm->openproject(Folder() + "in.opr"));
+  const QString opened = MainForm->gewinnEd->Text();
+  EXPECT_NE(opened, before);
+  MainForm->PaintBox1Paint(nullptr);
+  EXPECT_EQ(MainForm->gewinnEd->Text(), opened);  // no curves now either
+  MainForm->VolAddEd->SetValue(0);                // the repaint before the offset
+  EXPECT_EQ(MainForm->gewinnEd->Text(), opened);
 }
 
 struct QuestionCase {

@@ -8,6 +8,7 @@ void InstallQtDefaults() {
   SetCursorService(&QtCursor());
   InstallFontSubstitutes();
   InstallQtTranslation();
+  StartDrawingThreads();
 }
 
 }  // namespace platform::qt

@@ -12,8 +12,8 @@
 
 namespace platform::qt {
 
-// Makes the three services below the defaults, installs the font substitutes and
-// loads Qt's translation for the system's language.
+// Makes the three services below the defaults, installs the font substitutes, loads
+// Qt's translation for the system's language and starts the drawing threads.
 void InstallQtDefaults();
 
 MessageBoxService& QtMessageBoxes();  // QMessageBox over the active window
@@ -30,5 +30,11 @@ void InstallFontSubstitutes();
 // `locale`, as the system's own boxes show them; false when Qt has no translation for
 // it, and then they stay English.
 bool InstallQtTranslation(const QLocale& locale = QLocale::system());
+
+// Qt draws large fills on its global thread pool and waits for them; a pool thread that
+// the system cannot start (no address space left for its stack) would leave that wait
+// for ever, and the window with it. So the pool's threads are started here, while there
+// is memory, with small stacks, and kept for the whole run. Returns how many run.
+int StartDrawingThreads();
 
 }  // namespace platform::qt
