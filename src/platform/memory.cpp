@@ -1,5 +1,7 @@
 #include "platform/memory.h"
 
+#include <malloc.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +47,8 @@ void* ResizeZeroBlock(void* block, std::uint32_t oldBytes, std::uint32_t newByte
   if (newBytes > oldBytes) std::memset(static_cast<char*>(resized) + oldBytes, 0, newBytes - oldBytes);
   return resized;
 }
+
+void UseOneHeap() { mallopt(M_ARENA_MAX, 1); }
 
 std::uint32_t LastError() { return g_lastError; }
 

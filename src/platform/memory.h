@@ -15,6 +15,13 @@ void FreeBlock(void* block);
 // and leaves `block` as it was.
 void* ResizeZeroBlock(void* block, std::uint32_t oldBytes, std::uint32_t newBytes);
 
+// Every thread allocates from the process's one heap. The C library would give each
+// new thread a heap of its own, each reserving 64 MiB of address space, which a limited
+// address space (ulimit -v) cannot spare: the project's memory would run out long before
+// the machine's. The program's threads (drawing, the chart) allocate next to nothing,
+// so they lose no speed by sharing. Call it first in a main block, before any thread.
+void UseOneHeap();
+
 // The error code of the last failed allocation (errno's value), 0 when none failed yet.
 std::uint32_t LastError();
 

@@ -3,12 +3,14 @@
 #include <QApplication>
 
 #include "platform/file_size_limit.h"
+#include "platform/memory.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/qt_defaults.h"
 #include "vcl/application.h"
 #include "workbench/windows.h"
 
 int main(int argc, char** argv) {
+  platform::UseOneHeap();
   platform::IgnoreFileSizeLimitSignal();
   QApplication qt(argc, argv);
   platform::qt::InstallQtDefaults();

@@ -30,9 +30,15 @@ constexpr int kLarge = 100000;  // a multiple of the container's step: one more 
 constexpr std::uint64_t kMiB = 1 << 20;
 
 OptionPosition Sample(int i) {
-  return OptionPosition{std::uint8_t(i % 7 == 0),  std::uint8_t(i % 2),    std::uint8_t(i % 3 != 0),
-                        1 + i % 50,                80.0 + i % 40,          100.25,
-                        (i % 2 ? 1 : -1) * (2.5 + i % 11), 20.0 + i % 30, 45000.5 + i % 100,
+  return OptionPosition{std::uint8_t(i % 7 == 0),
+                        std::uint8_t(i % 2),
+                        std::uint8_t(i % 3 != 0),
+                        1 + i % 50,
+                        80.0 + i % 40,
+                        100.25,
+                        (i % 2 ? 1 : -1) * (2.5 + i % 11),
+                        20.0 + i % 30,
+                        45000.5 + i % 100,
                         45100.75 + i % 200};
 }
 
@@ -102,8 +108,6 @@ class MemoryLimitTest : public StartupTest {
     return MainForm->ListView1->ItemCount() == static_cast<int>(MainForm->roduzura->count);
   }
 };
-
-
 
 // What one open under a limit came to, as the run's exit code: how it ended, and the faults.
 enum OpenOutcome {
@@ -182,12 +186,13 @@ TEST_P(OpenUnderLimitTest, ShowsTheBoxAndKeepsTheDocumentOrOpensIt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::uint64_t room = GetParam();
   int outcome = 0;
-  EXPECT_EXIT(std::_Exit(OpenLarge(room)),
-              [&](int status) {
-                outcome = WIFEXITED(status) ? WEXITSTATUS(status) : kEscaped;
-                return WIFEXITED(status) && (outcome & kFaults) == 0;
-              },
-              "");
+  EXPECT_EXIT(
+      std::_Exit(OpenLarge(room)),
+      [&](int status) {
+        outcome = WIFEXITED(status) ? WEXITSTATUS(status) : kEscaped;
+        return WIFEXITED(status) && (outcome & kFaults) == 0;
+      },
+      "");
   // The rooms reach both ends.
   if (room == std::begin(kRooms)[0]) {
     EXPECT_TRUE(outcome & kKept) << outcome;
