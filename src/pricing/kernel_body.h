@@ -8,8 +8,11 @@
 // The operations and their order are those of optionspreis (blackscholes.cpp); what
 // changes is the organisation: blocks of kBlock options as structure of arrays, loops the
 // compiler vectorises, selections instead of branches, and what a caller's lanes share
-// worked out once by the caller. No templates or other inline functions from headers:
-// a copy of one built for a wider instruction set could be the one the linker keeps.
+// worked out once by the caller. No templates or inline functions from other headers: a
+// copy of one built for a wider instruction set could be the one the linker keeps. What
+// is defined here lies in an anonymous namespace, so each kernel file has its own copy;
+// the small routines of the distribution are forced inline, so that their callers' lane
+// counts fold into the loops (the batch and grid paths were up to 7 % slower without).
 #include <cmath>
 #include <cstddef>
 
@@ -31,7 +34,7 @@ void LogLanes(double* v, int n) {
 // exp in place as ExpLanes, but a vector whose every argument lies below kExpVanishes
 // takes the +0 that exp gives there without calling it: far from the strike, as at
 // expiry, the density vanishes in most lanes.
-void DensityLanes(double* v, int n) {
+__attribute__((always_inline)) inline void DensityLanes(double* v, int n) {
   for (int i = 0; i < n; i += RZ_KERNEL_LANES) {
     bool vanishes = true;
     for (int j = 0; j < RZ_KERNEL_LANES; ++j) vanishes &= v[i + j] < kExpVanishes;
@@ -64,7 +67,7 @@ constexpr double kQuotientLow = 0x1p-400, kQuotientHigh = 0x1p+400;
 // remainder a - q * b, which gives the correctly rounded quotient, the bits of a / b
 // (Markstein), for a and b between 2^-400 and 2^400 in magnitude; a block with a lane
 // outside that range divides.
-void DivideLanes(const double* a, double b, double* q, int n) {
+__attribute__((always_inline)) inline void DivideLanes(const double* a, double b, double* q, int n) {
 #ifdef RZ_KERNEL_FMA
   if (std::fabs(b) >= kQuotientLow && std::fabs(b) <= kQuotientHigh) {
     const double y = 1.0 / b;
@@ -83,38 +86,51 @@ void DivideLanes(const double* a, double b, double* q, int n) {
 
 // arg[i] := N(arg[i]), the normal distribution, for the first n lanes (n a multiple of
 // the width, at most 2 * kBlock). N(x) is P(x) for x > 0, else 1 - P(-x); P needs the
-// density there.
-void DistributionLanes(double* arg, int n) {
+// density there. `far`: many lanes may lie far from the strike (the chart's columns),
+// where the checks below save the exp and the polynomial; for options priced one per
+// lane they would only cost.
+__attribute__((always_inline)) inline void DistributionLanes(double* arg, int n, bool far) {
   alignas(64) double density[2 * kBlock];
-  alignas(64) double scaled[2 * kBlock];
   for (int i = 0; i < n; ++i) {
     const double x = arg[i] > 0 ? arg[i] : -arg[i];
     density[i] = -x * x / 2.0;
   }
-  DensityLanes(density, n);
-  // Where the density is 0, P is 1 - 0 * poly = 1 (poly is finite, as 0 <= k <= 1), so
-  // the distribution is 1 or 0 without the polynomial. Far from every strike, as at
-  // expiry, whole blocks are so.
-  int present = 0;
-  for (int i = 0; i < n; ++i) present += density[i] != 0.0;
-  if (present == 0) {
-    for (int i = 0; i < n; ++i) arg[i] = arg[i] > 0 ? 1.0 : 0.0;
-    return;
+  if (!far) {
+    ExpLanes(density, n);
+  } else {
+    DensityLanes(density, n);
+    // Where the density is 0, P is 1 - 0 * poly = 1 (poly is finite, as 0 <= k <= 1), so
+    // the distribution is 1 or 0 without the polynomial. Far from every strike, as at
+    // expiry, whole blocks are so.
+    int present = 0;
+    for (int i = 0; i < n; ++i) present += density[i] != 0.0;
+    if (present == 0) {
+      for (int i = 0; i < n; ++i) arg[i] = arg[i] > 0 ? 1.0 : 0.0;
+      return;
+    }
   }
-  DivideLanes(density, kSqrtTwoPi, scaled, n);
+#ifdef RZ_KERNEL_FMA
+  alignas(64) double normal[2 * kBlock];  // the densities over sqrt(2 pi), by its reciprocal
+  DivideLanes(density, kSqrtTwoPi, normal, n);
+#endif
   for (int i = 0; i < n; ++i) {
     const bool positive = arg[i] > 0;
     const double x = positive ? arg[i] : -arg[i];
     const double k = 1.0 / (1.0 + kP * x);
     const double poly = k * (kB1 + k * (kB2 + k * (kB3 + k * (kB4 + k * kB5))));
-    const double p = 1.0 - scaled[i] * poly;
+#ifdef RZ_KERNEL_FMA
+    const double p = 1.0 - normal[i] * poly;
+#else
+    const double p = 1.0 - density[i] / kSqrtTwoPi * poly;
+#endif
     const double complement = 1.0 - p;
     arg[i] = positive ? p : complement;
   }
 }
 
-// out[i] = the price of lane i, for the first n lanes (n a multiple of the width).
-void PriceLanes(const Lanes& in, double* out, int n) {
+// out[i] = the price of lane i.
+void PriceLanes(const Lanes& in, double* out) {
+  constexpr int n = kBlock;
   // The arguments of the two values of the normal distribution each price needs:
   // d1 and d2 for a call, -d1 and -d2 for a put; later their distribution values.
   alignas(64) double arg[2 * kBlock];
@@ -125,7 +141,7 @@ void PriceLanes(const Lanes& in, double* out, int n) {
     arg[i] = call ? d1 : -d1;
     arg[n + i] = call ? d2 : -d2;
   }
-  DistributionLanes(arg, 2 * n);
+  DistributionLanes(arg, 2 * n, false);
   for (int i = 0; i < n; ++i) {
     const double first = in.s[i] * arg[i];
     const double second = in.discounted[i] * arg[n + i];
@@ -164,7 +180,7 @@ void PriceOptions(std::size_t count, const OptionArrays& in, double* out) {
   std::size_t first = 0;
   for (; first + kBlock <= count; first += kBlock) {
     LoadOptions(in, first, lanes);
-    PriceLanes(lanes, out + first, kBlock);
+    PriceLanes(lanes, out + first);
   }
   if (first == count) return;
   // The last, partial block: copied into a full one, the missing lanes repeating its
@@ -182,7 +198,7 @@ void PriceOptions(std::size_t count, const OptionArrays& in, double* out) {
     k[i] = in.k[j];
   }
   LoadOptions(OptionArrays{iscall, s, r, sig, tges, k}, 0, lanes);
-  PriceLanes(lanes, price, kBlock);
+  PriceLanes(lanes, price);
   for (std::size_t i = 0; i < rest; ++i) out[first + i] = price[i];
 }
 
@@ -204,7 +220,7 @@ int GridSearch(const GridTerms& terms) {
       lanes.down[i] = terms.tges * (terms.r - sigma * sigma / 2.0);
       lanes.divisor[i] = sigma * terms.sqrt_tges;
     }
-    PriceLanes(lanes, model, kBlock);
+    PriceLanes(lanes, model);
     const int last = terms.points - first + 1 < kBlock ? terms.points - first + 1 : kBlock;
     alignas(64) double distance[kBlock];
     int nearer = 0;  // points of the block nearer than the best so far
@@ -240,7 +256,7 @@ void AddCurve(const CurveTerms& curve, std::size_t p, bool iscall, double quanti
   DivideLanes(numerator, curve.divisor[p], arg, 2 * n);  // d1, then d2
   if (!iscall)
     for (int i = 0; i < 2 * n; ++i) arg[i] = -arg[i];
-  DistributionLanes(arg, 2 * n);
+  DistributionLanes(arg, 2 * n, true);
   // Adding the price times the negated quantity is subtracting the price times the
   // quantity, bit for bit.
   for (int i = 0; i < n; ++i) {
