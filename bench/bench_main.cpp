@@ -21,7 +21,7 @@ testsupport::Sandbox* g_sandbox = nullptr;
 const testsupport::Sandbox& bench::Sandbox() { return *g_sandbox; }
 
 int main(int argc, char** argv) {
-  platform::UseOneHeap();  // as the program has it
+  platform::PrepareForShortMemory();  // as the program has it
   testsupport::Sandbox sandbox;
   g_sandbox = &sandbox;
 #ifdef RZ_BENCH_GUI

@@ -1,6 +1,7 @@
 #include "platform/memory.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -48,7 +49,27 @@ void* ResizeZeroBlock(void* block, std::uint32_t oldBytes, std::uint32_t newByte
   return resized;
 }
 
-void UseOneHeap() { mallopt(M_ARENA_MAX, 1); }
+namespace {
+constexpr std::size_t kMessageReserve = 4 << 20;
+void* g_reserve = nullptr;
+}  // namespace
+
+void PrepareForShortMemory() {
+  mallopt(M_ARENA_MAX, 1);
+  KeepMessageReserve();
+}
+
+void KeepMessageReserve() {
+  if (g_reserve != nullptr) return;
+  // A mapping no one may touch: it holds address space, and no memory of the machine's.
+  void* block = mmap(nullptr, kMessageReserve, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (block != MAP_FAILED) g_reserve = block;
+}
+
+void FreeMessageReserve() {
+  if (g_reserve != nullptr) munmap(g_reserve, kMessageReserve);
+  g_reserve = nullptr;
+}
 
 std::uint32_t LastError() { return g_lastError; }
 

@@ -15,12 +15,22 @@ void FreeBlock(void* block);
 // and leaves `block` as it was.
 void* ResizeZeroBlock(void* block, std::uint32_t oldBytes, std::uint32_t newBytes);
 
-// Every thread allocates from the process's one heap. The C library would give each
-// new thread a heap of its own, each reserving 64 MiB of address space, which a limited
-// address space (ulimit -v) cannot spare: the project's memory would run out long before
-// the machine's. The program's threads (drawing, the chart) allocate next to nothing,
-// so they lose no speed by sharing. Call it first in a main block, before any thread.
-void UseOneHeap();
+// What a main block does first, before any thread, so that memory that runs short ends
+// in the out-of-memory box and not in a crash:
+// - every thread allocates from the process's one heap. The C library would give each
+//   new thread a heap of its own, each reserving 64 MiB of address space, which a limited
+//   address space (ulimit -v) cannot spare. The program's threads (drawing, the chart)
+//   allocate next to nothing, so they lose no speed by sharing;
+// - a reserve for the box is kept (KeepMessageReserve).
+void PrepareForShortMemory();
+
+// Memory kept for the box that says memory ran out: the failed allocation may have left
+// the box none of its own, and Qt's windows do not survive a failed allocation (a box's
+// window and icons take about a megabyte). FreeMessageReserve gives it back before such a
+// box, KeepMessageReserve takes it again (when it can) after. Address space only: the
+// reserve is never written, so it takes no memory of the machine's.
+void KeepMessageReserve();
+void FreeMessageReserve();
 
 // The error code of the last failed allocation (errno's value), 0 when none failed yet.
 std::uint32_t LastError();

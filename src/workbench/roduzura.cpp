@@ -10,7 +10,7 @@
 #include "workbench/windows.h"
 
 int main(int argc, char** argv) {
-  platform::UseOneHeap();
+  platform::PrepareForShortMemory();
   platform::IgnoreFileSizeLimitSignal();
   QApplication qt(argc, argv);
   platform::qt::InstallQtDefaults();
