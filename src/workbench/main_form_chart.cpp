@@ -5,6 +5,7 @@
 #include <new>
 
 #include "common/out_of_memory.h"
+#include "platform/memory.h"
 #include "vcl/graphics.h"
 #include "vcl/jpeg.h"
 #include "vcl/paintbox.h"
@@ -59,6 +60,8 @@ void TMainForm::PaintBox1Paint(vcl::TComponent* /*Sender*/) {
   }
   try {
     DrawChartAndTotals();
+    // Drawn again after it was short: the box's reserve, when there is room for it.
+    if (chartOutOfMemory_) platform::KeepMessageReserve();
     chartOutOfMemory_ = false;
   } catch (const std::bad_alloc&) {
     ChartOutOfMemory();

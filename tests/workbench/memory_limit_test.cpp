@@ -163,8 +163,11 @@ class OpenUnderLimitTest : public MemoryLimitTest, public ::testing::WithParamIn
           !ListShowsTheDocument() || MainForm->MultiEd->Value() != 10) {
         outcome |= kNotWhole;
       }
-      // A blank chart until a repaint finds the memory.
-      if (boxed && !MainForm->gewinnEd->Text().isEmpty()) outcome |= kNotWhole;
+      // The chart blank with empty totals until a repaint finds the memory (one may while
+      // the box is shown, with the box's reserve given back), or drawn with its totals.
+      QImage white(MainForm->bit->Image().size(), MainForm->bit->Image().format());
+      white.fill(Qt::white);
+      if (MainForm->gewinnEd->Text().isEmpty() != (MainForm->bit->Image() == white)) outcome |= kNotWhole;
     }
     // The program goes on: the chart is drawn now, and a command runs.
     MainForm->PaintBox1Paint(nullptr);
