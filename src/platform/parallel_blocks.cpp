@@ -16,12 +16,18 @@ namespace platform {
 namespace {
 
 constexpr int kStartWait = 2000;  // ms; a thread the system would not start is not waited for longer
+// A block's own arrays take about 10 KiB; a small stack lets the threads start where the
+// address space is short.
+constexpr uint kHelperStack = 128 * 1024;
 
 // The helpers each run one task of the pool for as long as the program runs: a task
 // started per call would cost the pool an allocation or two every time.
 class Team {
  public:
-  Team() { pool_.setExpiryTimeout(-1); }
+  Team() {
+    pool_.setExpiryTimeout(-1);
+    pool_.setStackSize(kHelperStack);
+  }
   ~Team() {
     {
       const QMutexLocker lock(&mutex_);
@@ -32,6 +38,11 @@ class Team {
   }
   Team(const Team&) = delete;
   Team& operator=(const Team&) = delete;
+
+  void Start(int helpers) {
+    QMutexLocker lock(&mutex_);
+    StartHelpers(helpers, lock);
+  }
 
   void Run(std::size_t count, BlockWork work, void* context, int helpers) {
     QMutexLocker lock(&mutex_);
@@ -117,6 +128,11 @@ class Team {
 std::atomic<int> g_threads{0};  // 0: one per core
 std::atomic<bool> g_busy{false};
 
+Team& TheTeam() {
+  static Team team;
+  return team;
+}
+
 }  // namespace
 
 int BlockThreads() {
@@ -132,8 +148,13 @@ void RunBlocks(std::size_t count, BlockWork work, void* context) {
     for (std::size_t block = 0; block < count; ++block) work(context, block);
     return;
   }
-  static Team team;
-  team.Run(count, work, context, helpers);
+  TheTeam().Run(count, work, context, helpers);
+  g_busy = false;
+}
+
+void StartBlockThreads() {
+  if (BlockThreads() <= 1 || g_busy.exchange(true)) return;
+  TheTeam().Start(BlockThreads() - 1);
   g_busy = false;
 }
 

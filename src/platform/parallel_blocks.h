@@ -1,8 +1,8 @@
 #pragma once
 // Independent blocks of work spread over the cores: the calling thread and helper
 // threads of a Qt thread pool take the blocks one by one until none is left. The helpers
-// are started by the first call that needs them and then wait for the next call, so a
-// call allocates nothing (a repaint on every mouse move must not).
+// are started once (StartBlockThreads, or the first call that needs them) and then wait
+// for the next call, so a call allocates nothing (a repaint on every mouse move must not).
 #include <cstddef>
 
 namespace platform {
@@ -20,6 +20,11 @@ void RunBlocks(std::size_t count, Work& work) {
   RunBlocks(
       count, [](void* context, std::size_t block) { (*static_cast<Work*>(context))(block); }, &work);
 }
+
+// Starts the helper threads now, not at the first call that needs them: the program's
+// main block calls it, since a thread started later, when memory runs short, may find
+// none for its stack or its start (a start that fails is not waited for longer than 2 s).
+void StartBlockThreads();
 
 // The threads RunBlocks uses, the calling one included: one per core, unless a test
 // chose another number (1 runs every block on the calling thread; 0 goes back to one

@@ -4,6 +4,7 @@
 
 #include "platform/file_size_limit.h"
 #include "platform/memory.h"
+#include "platform/parallel_blocks.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/qt_defaults.h"
 #include "vcl/application.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   platform::qt::InstallQtDefaults();
   platform::qt::InstallProgramIcon();
+  platform::StartBlockThreads();  // the chart's
   vcl::TApplication application;
   workbench::CreateWindows(application);
   application.Run();

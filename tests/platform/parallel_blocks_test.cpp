@@ -12,6 +12,7 @@ namespace {
 TEST(RunBlocks, RunsEveryBlockOnceAtEveryThreadCount) {
   for (const int threads : {1, 2, 3, 8, 13}) {
     platform::UseBlockThreads(threads);
+    if (threads == 3) platform::StartBlockThreads();  // started before the first call
     EXPECT_EQ(platform::BlockThreads(), threads);
     for (const std::size_t count : {0, 1, 2, 7, 300}) {
       std::vector<std::atomic<int>> runs(count);
