@@ -39,14 +39,15 @@ class Team {
   Team(const Team&) = delete;
   Team& operator=(const Team&) = delete;
 
+  // At the program's start: nothing waits for the threads to run.
   void Start(int helpers) {
     QMutexLocker lock(&mutex_);
-    StartHelpers(helpers, lock);
+    StartHelpers(helpers, lock, false);
   }
 
   void Run(std::size_t count, BlockWork work, void* context, int helpers) {
     QMutexLocker lock(&mutex_);
-    StartHelpers(helpers, lock);
+    StartHelpers(helpers, lock, true);
     work_ = work;
     context_ = context;
     count_ = count;
@@ -94,10 +95,11 @@ class Team {
     }
   }
 
-  // Waits until the new helpers run, so that what their threads allocate to start is
-  // allocated before the first call returns. Without memory or threads for more helpers
-  // the calling thread does their share; it never waits on a helper for a block.
-  void StartHelpers(int wanted, QMutexLocker<QMutex>& lock) {
+  // Starts the helpers that are missing; with `wait`, waits until they run, so that what
+  // their threads allocate to start is allocated before the first call returns. Without
+  // memory or threads for more helpers the calling thread does their share; it never
+  // waits on a helper for a block.
+  void StartHelpers(int wanted, QMutexLocker<QMutex>& lock, bool wait) {
     if (static_cast<int>(helpers_.size()) >= wanted) return;
     try {
       while (static_cast<int>(helpers_.size()) < wanted) {
@@ -107,6 +109,7 @@ class Team {
       }
     } catch (const std::bad_alloc&) {
     }
+    if (!wait) return;
     const QDeadlineTimer deadline(kStartWait);
     while (ready_ < static_cast<int>(helpers_.size()) && done_.wait(lock.mutex(), deadline)) {
     }

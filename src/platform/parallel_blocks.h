@@ -21,9 +21,10 @@ void RunBlocks(std::size_t count, Work& work) {
       count, [](void* context, std::size_t block) { (*static_cast<Work*>(context))(block); }, &work);
 }
 
-// Starts the helper threads now, not at the first call that needs them: the program's
-// main block calls it, since a thread started later, when memory runs short, may find
-// none for its stack or its start (a start that fails is not waited for longer than 2 s).
+// Starts the helper threads now, not at the first call that needs them, and returns
+// without waiting for them: the program's main block calls it, since a thread started
+// later, when memory runs short, may find none for its stack or its start. (A first call
+// that starts them waits until they run, at most 2 s.)
 void StartBlockThreads();
 
 // The threads RunBlocks uses, the calling one included: one per core, unless a test
