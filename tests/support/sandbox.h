@@ -1,6 +1,7 @@
 #pragma once
 // A private temporary HOME with its XDG and machine folders, so no test touches
-// the real user's files or another test's. Restores the environment on destruction.
+// the real user's files or another test's, nor the system's font cache. Restores the
+// environment on destruction.
 #include <QString>
 #include <QTemporaryDir>
 #include <map>
@@ -29,6 +30,8 @@ class Sandbox {
   void blockEnv(const char* name);
 
  private:
+  void keepFontCacheWritesInside();
+
   QTemporaryDir dir_;
   std::map<std::string, std::optional<std::string>> saved_;
 };
