@@ -8,9 +8,9 @@
 #include "vcl/application.h"
 #include "vcl/graphics.h"
 #include "vcl/paintbox.h"
-#include "workbench/chart_drawing.h"
-#include "workbench/main_form.h"
-#include "workbench/windows.h"
+#include "workbench/windows/chart_drawing.h"
+#include "workbench/windows/main_form.h"
+#include "workbench/windows/windows.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 
 #include "started_workbench.h"
-#include "workbench/edit_option_form.h"
+#include "workbench/windows/edit_option_form.h"
 
 namespace {
 

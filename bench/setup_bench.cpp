@@ -7,7 +7,7 @@
 #include <QProcess>
 
 #include "bench_sandbox.h"
-#include "installer/setup_main.h"
+#include "installer/windows/setup_main.h"
 #include "platform/registry.h"
 
 namespace {

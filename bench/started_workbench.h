@@ -6,9 +6,9 @@
 #include "common/dynaarray.h"
 #include "translation/dictionary.h"
 #include "vcl/application.h"
-#include "workbench/main_form.h"
 #include "workbench/option_position.h"
-#include "workbench/windows.h"
+#include "workbench/windows/main_form.h"
+#include "workbench/windows/windows.h"
 
 namespace bench {
 

@@ -8,7 +8,7 @@
 
 #include "dictionary_rows.h"
 #include "translation/dictionary.h"
-#include "translation/translate_form.h"
+#include "translation/windows/translate_form.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "bench_sandbox.h"
 #include "translation/dictionary.h"
 #include "vcl/application.h"
-#include "workbench/main_form.h"
-#include "workbench/windows.h"
+#include "workbench/windows/main_form.h"
+#include "workbench/windows/windows.h"
 
 namespace {
 

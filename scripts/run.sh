@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # Only the programs, the dictionary and the package: the tests are the test command's.
 bash scripts/build.sh release roduzura_package place_dictionary
-program=build/release/src/workbench/Roduzura
+program=build/release/src/workbench/windows/Roduzura
 # A new user gets the shipped dictionary (English) where setup would install it; a
 # dictionary already there, perhaps edited in the translation editor, is kept.
 build/release/packaging/place_dictionary build/release/package/translate.dat "$(dirname "$program")" \

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-#   0. the source format (.clang-format);
+#   0. the source format (.clang-format) and the layer order of the includes;
 #   1. the release build (warnings are errors), the one the package is made from, and all its tests;
 #   2. the same in CMake's Release type, the one a packager builds first;
 #   3. the non-GUI libraries' tests under AddressSanitizer and UBSan;
@@ -12,6 +12,8 @@ jobs=$(nproc 2>/dev/null || echo 4)
 
 echo "== source format"
 bash scripts/check-format.sh
+echo "== layer order"
+bash scripts/check-layers.sh
 
 echo "== release build and tests"
 bash scripts/build.sh release

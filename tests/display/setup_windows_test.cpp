@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QMessageBox>
 
-#include "installer/progress_window.h"
-#include "installer/setup_main.h"
-#include "installer/wizard_window.h"
+#include "installer/windows/progress_window.h"
+#include "installer/windows/setup_main.h"
+#include "installer/windows/wizard_window.h"
 #include "platform/registry.h"
 #include "sandbox.h"
 #include "screen_checks.h"

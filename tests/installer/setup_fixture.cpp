@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "installer/setup_main.h"
-#include "installer/wizard_window.h"
+#include "installer/windows/setup_main.h"
+#include "installer/windows/wizard_window.h"
 #include "platform/registry.h"
 
 namespace testsupport {

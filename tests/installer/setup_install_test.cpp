@@ -7,13 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "installer/controls.h"
 #include "installer/finish_message.h"
 #include "installer/progress_status.h"
-#include "installer/progress_window.h"
-#include "installer/setup_main.h"
 #include "installer/signup_address.h"
-#include "installer/wizard_window.h"
+#include "installer/windows/controls.h"
+#include "installer/windows/progress_window.h"
+#include "installer/windows/setup_main.h"
+#include "installer/windows/wizard_window.h"
 #include "platform/registry.h"
 #include "setup_fixture.h"
 

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "installer/controls.h"
 #include "installer/install_state.h"
-#include "installer/window_class.h"
-#include "installer/wizard_window.h"
+#include "installer/windows/controls.h"
+#include "installer/windows/window_class.h"
+#include "installer/windows/wizard_window.h"
 #include "platform/registry.h"
 #include "setup_fixture.h"
 

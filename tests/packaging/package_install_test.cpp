@@ -15,7 +15,7 @@
 #include "translation/wide_buffer.h"
 #include "virtual_display.h"
 #include "wait_until.h"
-#include "workbench/about_box.h"
+#include "workbench/windows/about_box.h"
 
 using testsupport::FilesBelow;
 using testsupport::ReadFile;

@@ -1,13 +1,13 @@
-#include "translation/translate_components.h"
+#include "translation/windows/translate_components.h"
 
 #include <gtest/gtest.h>
 
-#include "common/bitbtnxp.h"
 #include "common/errors.h"
 #include "dictionary_fixture.h"
 #include "file_size_limit.h"
 #include "translation/dictionary.h"
 #include "vcl/application.h"
+#include "vcl/bitbtnxp.h"
 #include "vcl/buttons.h"
 #include "vcl/checks.h"
 #include "vcl/containers.h"

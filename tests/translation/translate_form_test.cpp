@@ -17,9 +17,9 @@
 #include "dictionary_fixture.h"
 #include "translation/dictionary.h"
 #include "translation/dictionary_file.h"
-#include "translation/translate_form.h"
 #include "translation/translate_text.h"
 #include "translation/wide_buffer.h"
+#include "translation/windows/translate_form.h"
 
 using namespace translationtest;
 

@@ -1,7 +1,7 @@
 // The chart drawn into its bitmap, checked pixel by pixel on a small project at a small
 // size: background, the curves' colours on both sides of zero, the dot, the cross, the
 // dashed zero level and the ticks.
-#include "workbench/chart_drawing.h"
+#include "workbench/windows/chart_drawing.h"
 
 #include <gtest/gtest.h>
 

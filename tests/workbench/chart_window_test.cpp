@@ -15,7 +15,7 @@
 #include "vcl/paintbox.h"
 #include "workbench/chart_model.h"
 #include "workbench/chart_totals.h"
-#include "workbench/main_form.h"
+#include "workbench/windows/main_form.h"
 
 namespace workbenchtest {
 namespace {

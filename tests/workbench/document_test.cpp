@@ -16,7 +16,7 @@
 #include "translation/message_table.h"
 #include "vcl/graphics.h"
 #include "vcl/menus.h"
-#include "workbench/main_form.h"
+#include "workbench/windows/main_form.h"
 
 namespace workbenchtest {
 namespace {

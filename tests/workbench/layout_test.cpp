@@ -6,12 +6,12 @@
 
 #include "chart_positions.h"
 #include "startup_fixture.h"
-#include "translation/translate_form.h"
+#include "translation/windows/translate_form.h"
 #include "vcl/containers.h"
 #include "vcl/form.h"
-#include "workbench/about_box.h"
-#include "workbench/edit_option_form.h"
-#include "workbench/main_form.h"
+#include "workbench/windows/about_box.h"
+#include "workbench/windows/edit_option_form.h"
+#include "workbench/windows/main_form.h"
 
 namespace workbenchtest {
 namespace {

@@ -19,9 +19,9 @@
 #include "platform/messagebox.h"
 #include "startup_fixture.h"
 #include "vcl/graphics.h"
-#include "workbench/edit_option_form.h"
-#include "workbench/main_form.h"
 #include "workbench/project_file.h"
+#include "workbench/windows/edit_option_form.h"
+#include "workbench/windows/main_form.h"
 
 namespace workbenchtest {
 namespace {

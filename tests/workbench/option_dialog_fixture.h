@@ -6,7 +6,7 @@
 
 #include "platform/datetime.h"
 #include "startup_fixture.h"
-#include "workbench/edit_option_form.h"
+#include "workbench/windows/edit_option_form.h"
 
 namespace workbenchtest {
 

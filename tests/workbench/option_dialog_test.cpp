@@ -11,7 +11,7 @@
 #include "pricing/blackscholes.h"
 #include "pricing/implied_volatility.h"
 #include "translation/message_table.h"
-#include "workbench/main_form.h"
+#include "workbench/windows/main_form.h"
 
 namespace workbenchtest {
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/floattext.h"
 #include "pricing/blackscholes.h"
 #include "translation/message_table.h"
-#include "workbench/main_form.h"
 #include "workbench/position_cells.h"
 #include "workbench/project_file.h"
+#include "workbench/windows/main_form.h"
 
 namespace workbenchtest {
 namespace {

@@ -1,11 +1,11 @@
 // The program's icon, made from the about box's picture.
-#include "workbench/program_icon.h"
+#include "workbench/picture/program_icon.h"
 
 #include <gtest/gtest.h>
 #include <QColor>
 
 #include "vcl/jpeg.h"
-#include "workbench/about_picture.h"
+#include "workbench/picture/about_picture.h"
 
 namespace {
 

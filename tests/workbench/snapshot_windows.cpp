@@ -10,12 +10,12 @@
 #include <cstdio>
 
 #include "platform/qt/qt_defaults.h"
-#include "translation/translate_form.h"
+#include "translation/windows/translate_form.h"
 #include "vcl/application.h"
-#include "workbench/about_box.h"
-#include "workbench/edit_option_form.h"
-#include "workbench/main_form.h"
-#include "workbench/windows.h"
+#include "workbench/windows/about_box.h"
+#include "workbench/windows/edit_option_form.h"
+#include "workbench/windows/main_form.h"
+#include "workbench/windows/windows.h"
 
 namespace {
 

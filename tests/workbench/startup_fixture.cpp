@@ -7,8 +7,8 @@
 #include "translation/dictionary.h"
 #include "translation/dictionary_file.h"
 #include "translation/wide_buffer.h"
-#include "workbench/main_form.h"
-#include "workbench/windows.h"
+#include "workbench/windows/main_form.h"
+#include "workbench/windows/windows.h"
 
 namespace workbenchtest {
 

@@ -14,13 +14,13 @@
 #include "startup_fixture.h"
 #include "translation/dictionary.h"
 #include "translation/message_table.h"
-#include "translation/translate_form.h"
 #include "translation/translate_text.h"
-#include "workbench/about_box.h"
+#include "translation/windows/translate_form.h"
 #include "workbench/command_line.h"
-#include "workbench/edit_option_form.h"
-#include "workbench/main_form.h"
 #include "workbench/storage_key.h"
+#include "workbench/windows/about_box.h"
+#include "workbench/windows/edit_option_form.h"
+#include "workbench/windows/main_form.h"
 
 namespace workbenchtest {
 namespace {

@@ -1,11 +1,11 @@
-#include "installer/progress_window.h"
+#include "installer/windows/progress_window.h"
 
 #include <QWidget>
 
-#include "installer/controls.h"
 #include "installer/progress_status.h"
-#include "installer/window_class.h"
-#include "installer/wizard_window.h"
+#include "installer/windows/controls.h"
+#include "installer/windows/window_class.h"
+#include "installer/windows/wizard_window.h"
 
 namespace installer {
 

@@ -6,13 +6,13 @@
 #include "settings/program_dir.h"
 #include "translation/dictionary.h"
 #include "translation/message_table.h"
-#include "translation/translate_components.h"
+#include "translation/windows/translate_components.h"
 #include "vcl/application.h"
 #include "vcl/formstorage.h"
 #include "vcl/graphics.h"
 #include "workbench/command_line.h"
-#include "workbench/main_form.h"
 #include "workbench/storage_key.h"
+#include "workbench/windows/main_form.h"
 
 void TMainForm::CreateFormStorage() {
   FormStorage1 = new vcl::TFormStorage(this);

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "workbench/program_icon.h"
+#include "workbench/picture/program_icon.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {

@@ -9,9 +9,9 @@
 #include "translation/dictionary_file.h"
 #include "translation/grid_search.h"
 #include "translation/message_table.h"
-#include "translation/translate_form.h"
 #include "translation/untranslated_texts.h"
 #include "translation/wide_buffer.h"
+#include "translation/windows/translate_form.h"
 #include "vcl/keys.h"
 
 using translation::Dictionary;

@@ -1,17 +1,17 @@
-#include "installer/wizard_window.h"
+#include "installer/windows/wizard_window.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
 
-#include "installer/controls.h"
 #include "installer/destination.h"
 #include "installer/folders.h"
 #include "installer/install_state.h"
-#include "installer/message_loop.h"
-#include "installer/run_install.h"
-#include "installer/window_class.h"
+#include "installer/windows/controls.h"
+#include "installer/windows/message_loop.h"
+#include "installer/windows/run_install.h"
+#include "installer/windows/window_class.h"
 #include "platform/filedialog.h"
 #include "platform/messagebox.h"
 

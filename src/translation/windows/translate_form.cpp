@@ -1,4 +1,4 @@
-#include "translation/translate_form.h"
+#include "translation/windows/translate_form.h"
 
 #include <QStyle>
 

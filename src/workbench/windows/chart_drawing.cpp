@@ -1,4 +1,4 @@
-#include "workbench/chart_drawing.h"
+#include "workbench/windows/chart_drawing.h"
 
 #include "vcl/graphics.h"
 #include "workbench/chart_model.h"

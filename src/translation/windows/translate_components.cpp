@@ -1,4 +1,4 @@
-#include "translation/translate_components.h"
+#include "translation/windows/translate_components.h"
 
 #include "common/dynaarray.h"
 #include "translation/translate_text.h"

@@ -1,20 +1,20 @@
-#include "installer/run_install.h"
+#include "installer/windows/run_install.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 
 #include "installer/command_line.h"
-#include "installer/controls.h"
 #include "installer/destination.h"
 #include "installer/finish_message.h"
 #include "installer/folders.h"
 #include "installer/install_passes.h"
 #include "installer/install_state.h"
-#include "installer/message_loop.h"
-#include "installer/progress_window.h"
 #include "installer/signup_address.h"
-#include "installer/window_class.h"
-#include "installer/wizard_window.h"
+#include "installer/windows/controls.h"
+#include "installer/windows/message_loop.h"
+#include "installer/windows/progress_window.h"
+#include "installer/windows/window_class.h"
+#include "installer/windows/wizard_window.h"
 #include "platform/messagebox.h"
 #include "platform/shell.h"
 

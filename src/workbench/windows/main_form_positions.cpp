@@ -13,9 +13,9 @@
 #include "platform/messagebox.h"
 #include "translation/message_table.h"
 #include "vcl/paintbox.h"
-#include "workbench/edit_option_form.h"
-#include "workbench/main_form.h"
 #include "workbench/position_cells.h"
+#include "workbench/windows/edit_option_form.h"
+#include "workbench/windows/main_form.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "installer/window_class.h"
+#include "installer/windows/window_class.h"
 
 #include <QCloseEvent>
 #include <QWidget>
 #include <map>
 
-#include "installer/message_loop.h"
+#include "installer/windows/message_loop.h"
 #include "platform/messagebox.h"
 
 namespace installer {

@@ -1,6 +1,6 @@
 #pragma once
 // The about box: the maker, the year, a picture and the link to the web site.
-#include "common/bitbtnxp.h"
+#include "vcl/bitbtnxp.h"
 #include "vcl/containers.h"
 #include "vcl/form.h"
 #include "vcl/textcontrols.h"

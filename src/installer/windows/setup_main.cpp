@@ -1,4 +1,4 @@
-#include "installer/setup_main.h"
+#include "installer/windows/setup_main.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -8,12 +8,12 @@
 #include "installer/folders.h"
 #include "installer/install_log.h"
 #include "installer/install_state.h"
-#include "installer/message_loop.h"
-#include "installer/progress_window.h"
-#include "installer/run_install.h"
 #include "installer/shell_link.h"
-#include "installer/window_class.h"
-#include "installer/wizard_window.h"
+#include "installer/windows/message_loop.h"
+#include "installer/windows/progress_window.h"
+#include "installer/windows/run_install.h"
+#include "installer/windows/window_class.h"
+#include "installer/windows/wizard_window.h"
 #include "platform/machine_folder.h"
 #include "platform/messagebox.h"
 

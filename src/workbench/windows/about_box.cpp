@@ -1,4 +1,4 @@
-#include "workbench/about_box.h"
+#include "workbench/windows/about_box.h"
 
 #include "platform/datetime.h"
 #include "platform/shell.h"
@@ -7,8 +7,8 @@
 #include "vcl/jpeg.h"
 #include "vcl/make_component.h"
 #include "vcl/window_building.h"
-#include "workbench/about_picture.h"
 #include "workbench/about_year.h"
+#include "workbench/picture/about_picture.h"
 
 TAboutBox* AboutBox = nullptr;
 

@@ -1,7 +1,7 @@
-#include "workbench/program_icon.h"
+#include "workbench/picture/program_icon.h"
 
 #include "vcl/jpeg.h"
-#include "workbench/about_picture.h"
+#include "workbench/picture/about_picture.h"
 
 namespace workbench {
 

@@ -1,17 +1,17 @@
-#include "workbench/main_form.h"
+#include "workbench/windows/main_form.h"
 
 #include <QCoreApplication>
 #include <QStyle>
 
 #include "translation/dictionary.h"
 #include "translation/language_command.h"
-#include "translation/translate_form.h"
+#include "translation/windows/translate_form.h"
 #include "vcl/application.h"
 #include "vcl/graphics.h"
 #include "vcl/make_component.h"
 #include "vcl/paintbox.h"
 #include "vcl/window_building.h"
-#include "workbench/about_box.h"
+#include "workbench/windows/about_box.h"
 
 TMainForm* MainForm = nullptr;
 

@@ -6,8 +6,8 @@
 //                                grid_search.h and untranslated_texts.h
 #include <cstdint>
 
-#include "common/bitbtnxp.h"
 #include "translation/editor_grid.h"
+#include "vcl/bitbtnxp.h"
 #include "vcl/buttons.h"
 #include "vcl/checks.h"
 #include "vcl/containers.h"

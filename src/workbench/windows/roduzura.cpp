@@ -8,7 +8,7 @@
 #include "platform/qt/program_icon.h"
 #include "platform/qt/qt_defaults.h"
 #include "vcl/application.h"
-#include "workbench/windows.h"
+#include "workbench/windows/windows.h"
 
 int main(int argc, char** argv) {
   platform::PrepareForShortMemory();

@@ -1,10 +1,10 @@
-#include "workbench/edit_option_form.h"
+#include "workbench/windows/edit_option_form.h"
 
 #include "platform/messagebox.h"
 #include "translation/message_table.h"
 #include "vcl/make_component.h"
 #include "vcl/window_building.h"
-#include "workbench/main_form.h"
+#include "workbench/windows/main_form.h"
 
 TEditOptionForm* EditOptionForm = nullptr;
 

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "installer/setup_main.h"
+#include "installer/windows/setup_main.h"
 #include "platform/file_size_limit.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/qt_defaults.h"

@@ -1,4 +1,4 @@
-#include "installer/controls.h"
+#include "installer/windows/controls.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

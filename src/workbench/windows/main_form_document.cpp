@@ -16,8 +16,8 @@
 #include "translation/message_table.h"
 #include "vcl/paintbox.h"
 #include "workbench/document_caption.h"
-#include "workbench/main_form.h"
 #include "workbench/project_file.h"
+#include "workbench/windows/main_form.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "installer/message_loop.h"
+#include "installer/windows/message_loop.h"
 
 #include <QEventLoop>
 #include <optional>

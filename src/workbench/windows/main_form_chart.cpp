@@ -9,9 +9,9 @@
 #include "vcl/graphics.h"
 #include "vcl/jpeg.h"
 #include "vcl/paintbox.h"
-#include "workbench/chart_drawing.h"
 #include "workbench/display_dates.h"
-#include "workbench/main_form.h"
+#include "workbench/windows/chart_drawing.h"
+#include "workbench/windows/main_form.h"
 
 void TMainForm::ConnectChart() {
   PaintBox1->OnPaint = [this](vcl::TComponent* /*Sender*/) { PaintBox1Paint(this); };
