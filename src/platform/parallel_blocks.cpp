@@ -28,14 +28,6 @@ class Team {
     pool_.setExpiryTimeout(-1);
     pool_.setStackSize(kHelperStack);
   }
-  ~Team() {
-    {
-      const QMutexLocker lock(&mutex_);
-      stop_ = true;
-    }
-    wake_.wakeAll();
-    pool_.waitForDone();
-  }
   Team(const Team&) = delete;
   Team& operator=(const Team&) = delete;
 
@@ -86,7 +78,7 @@ class Team {
     QMutexLocker lock(&mutex_);
     ++ready_;
     done_.wakeAll();
-    while (!stop_) {
+    for (;;) {
       if (index < allowed_ && next_ < count_) {
         RunNext(lock);
       } else {
@@ -125,15 +117,17 @@ class Team {
   int running_ = 0;
   int ready_ = 0;    // helpers that have started
   int allowed_ = 0;  // helpers with a lower index take part in this call
-  bool stop_ = false;
 };
 
 std::atomic<int> g_threads{0};  // 0: one per core
 std::atomic<bool> g_busy{false};
 
+// Never destroyed: a helper the system would not start (no memory for its stack) stays
+// counted by the pool, and waiting for the helpers at the program's end would wait for ever.
+// The helpers wait for work when the program ends, and end with it.
 Team& TheTeam() {
-  static Team team;
-  return team;
+  static Team* const team = new Team;
+  return *team;
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "platform/parallel_blocks.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QThread>
 #include <atomic>
+#include <cstdlib>
 #include <set>
 #include <vector>
+
+#include "address_space_limit.h"
 
 namespace {
 
@@ -49,6 +53,26 @@ TEST(RunBlocks, OneThreadOrACallFromInsideABlockStaysOnItsThread) {
   EXPECT_EQ(inner, 60);
   EXPECT_EQ(mixed, 0);
   platform::UseBlockThreads(0);
+}
+
+// Helpers the system would not start, for want of memory for their stacks: the blocks
+// still all run, on the calling thread, and the program still ends.
+TEST(RunBlocks, HelpersThatNeverStartedNeitherLoseBlocksNorHoldTheExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, no helpers yet
+  EXPECT_EXIT(
+      {
+        alarm(30);  // an exit that waits for ever dies by SIGALRM
+        platform::UseBlockThreads(8);
+        {
+          const testsupport::AddressSpaceLimit limit(0);
+          platform::StartBlockThreads();
+        }
+        std::atomic<int> runs{0};
+        auto work = [&](std::size_t) { ++runs; };
+        platform::RunBlocks(100, work);
+        std::exit(runs == 100 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
