@@ -2,6 +2,9 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #include "common/byte_reader.h"
 
@@ -30,6 +33,54 @@ class RecordWriter {
   char* at_;
 };
 
+// A field read up to the end of the bytes, the missing ones as zero.
+template <class T>
+T ReadOrZero(common::ByteReader& in) {
+  if constexpr (std::is_same_v<T, std::uint8_t>) {
+    return in.ByteOrZero();
+  } else if constexpr (std::is_same_v<T, std::int32_t>) {
+    return in.Int32OrZero();
+  } else {
+    static_assert(std::is_same_v<T, double>, "a record field is a byte, a 32-bit count or a 64-bit float");
+    return in.DoubleOrZero();
+  }
+}
+
+template <auto Member>
+using FieldType = std::remove_cvref_t<decltype(std::declval<OptionPosition>().*Member)>;
+
+// The record as the file holds it: its fields in file order, each as wide as the
+// record's member. Reader and writer both walk this one list.
+template <auto A, auto B>
+constexpr bool SameMember() {
+  if constexpr (std::is_same_v<decltype(A), decltype(B)>) {
+    return A == B;
+  } else {
+    return false;
+  }
+}
+
+template <auto... Members>
+struct FileRecord {
+  static constexpr qsizetype kBytes = (qsizetype(sizeof(FieldType<Members>)) + ...);
+  template <auto Member>
+  static constexpr int kTimesListed = (int(SameMember<Member, Members>()) + ...);
+  static constexpr bool kEachOnce = ((kTimesListed<Members> == 1) && ...);
+
+  static void Read(common::ByteReader& in, OptionPosition& p) {
+    ((p.*Members = ReadOrZero<FieldType<Members>>(in)), ...);
+  }
+  static void Write(RecordWriter& out, const OptionPosition& p) { (out.Put<FieldType<Members>>(p.*Members), ...); }
+};
+
+// File order: the switch-off flag comes last.
+using PositionRecord =
+    FileRecord<&OptionPosition::islong, &OptionPosition::iscall, &OptionPosition::quantity, &OptionPosition::strike,
+               &OptionPosition::underlying, &OptionPosition::price, &OptionPosition::volatility,
+               &OptionPosition::purchasedate, &OptionPosition::expirydate, &OptionPosition::deactivated>;
+static_assert(PositionRecord::kBytes == kProjectRecordBytes, "the file's record is its fields' widths");
+static_assert(PositionRecord::kEachOnce, "a field is in the record once");
+
 }  // namespace
 
 ProjectTrailer ReadProject(QByteArrayView bytes, TDynaArrayOf<OptionPosition>& positions) {
@@ -38,18 +89,7 @@ ProjectTrailer ReadProject(QByteArrayView bytes, TDynaArrayOf<OptionPosition>& p
   positions.Clear();
   const qint64 records = std::min<qint64>(std::max<qint32>(count, 0), RecordsIn(in.Left()));
   for (qint64 i = 0; i < records; ++i) {
-    OptionPosition* p = positions.Add();
-    // File order: the switch-off flag comes last.
-    p->islong = in.ByteOrZero();
-    p->iscall = in.ByteOrZero();
-    p->quantity = in.Int32OrZero();
-    p->strike = in.DoubleOrZero();
-    p->underlying = in.DoubleOrZero();
-    p->price = in.DoubleOrZero();
-    p->volatility = in.DoubleOrZero();
-    p->purchasedate = in.DoubleOrZero();
-    p->expirydate = in.DoubleOrZero();
-    p->deactivated = in.ByteOrZero();
+    PositionRecord::Read(in, *positions.Add());
   }
   ProjectTrailer trailer;
   if (!in.AtEnd()) trailer.multiplier = in.DoubleOrZero();
@@ -74,17 +114,7 @@ QByteArray ProjectBytes(TDynaArrayOf<OptionPosition>& positions, const ProjectIn
   out.Put<qint32>(static_cast<qint32>(positions.count));
   positions.First();
   while (positions.WhileNext()) {
-    const OptionPosition& p = *positions.current();
-    out.Put<quint8>(p.islong);
-    out.Put<quint8>(p.iscall);
-    out.Put<qint32>(p.quantity);
-    out.Put<double>(p.strike);
-    out.Put<double>(p.underlying);
-    out.Put<double>(p.price);
-    out.Put<double>(p.volatility);
-    out.Put<double>(p.purchasedate);
-    out.Put<double>(p.expirydate);
-    out.Put<quint8>(p.deactivated);
+    PositionRecord::Write(out, *positions.current());
   }
   out.Put<double>(inputs.multiplier);
   out.Put<double>(inputs.underlyingPrice);

@@ -54,23 +54,9 @@ TMainForm::TMainForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   ListView1 = Make<vcl::TListView>(this, TabSheet1, "ListView1");
   ListView1->SetAlign(vcl::TAlign::alTop);
   ListView1->SetHeight(129);
-  struct Column {
-    const char* caption;
-    int width;
-  };
-  static const Column columns[] = {
-      {"Status", 70},
-      {"Kauf/Verkauf", 100},
-      {"Call/Put", 100},
-      {"Anzahl an Roduzura", 100},
-      {"Strike", 100},
-      {"Kurs Basiswert beim Kauf", 50},
-      {"Preis der Option", 100},
-      {"Volatität (implizit)", 100},
-      {"Kaufdatum", 100},
-      {"Verfallsdatum", 100},
-  };
-  for (const Column& column : columns) ListView1->AddColumn(QString::fromUtf8(column.caption), column.width);
+  for (const workbench::PositionColumn& column : workbench::PositionColumns()) {
+    ListView1->AddColumn(QString::fromUtf8(column.heading), column.width);
+  }
 
   CreateFieldPanel();
 
