@@ -58,6 +58,9 @@ TEST(RunBlocks, OneThreadOrACallFromInsideABlockStaysOnItsThread) {
 // Helpers the system would not start, for want of memory for their stacks: the blocks
 // still all run, on the calling thread, and the program still ends.
 TEST(RunBlocks, HelpersThatNeverStartedNeitherLoseBlocksNorHoldTheExit) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory does not fit under an address-space limit";
+#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, no helpers yet
   EXPECT_EXIT(
       {
