@@ -17,6 +17,10 @@
 
 namespace {
 
+using pricing::ImpliedVolatility;
+using pricing::kVolatilityGridPoints;
+using pricing::optionspreis;
+
 // Runs a benchmark at the given width; false (and the benchmark skipped) when the
 // processor cannot.
 class Width {

@@ -8,13 +8,15 @@
 // The reference formula, one option at a time. The batch kernels (kernel_body.h)
 // perform the same operations in the same order; tests hold them to the same bits.
 
-using pricing::detail::kB1;
-using pricing::detail::kB2;
-using pricing::detail::kB3;
-using pricing::detail::kB4;
-using pricing::detail::kB5;
-using pricing::detail::kP;
-using pricing::detail::kSqrtTwoPi;
+namespace pricing {
+
+using detail::kB1;
+using detail::kB2;
+using detail::kB3;
+using detail::kB4;
+using detail::kB5;
+using detail::kP;
+using detail::kSqrtTwoPi;
 
 namespace {
 
@@ -26,7 +28,7 @@ double Polynomial(double x) {
 
 }  // namespace
 
-double NormalDensity(double x) { return pricing::Exp(-x * x / 2.0) / kSqrtTwoPi; }
+double NormalDensity(double x) { return Exp(-x * x / 2.0) / kSqrtTwoPi; }
 
 double CumulativeNormal(double x) {
   if (x > 0) return Polynomial(x);
@@ -34,11 +36,13 @@ double CumulativeNormal(double x) {
 }
 
 double optionspreis(bool iscall, double s, double r, double sig, double tges, double k) {
-  const double lnsk = pricing::Log(s / k);
+  const double lnsk = Log(s / k);
   const double divisor = sig * std::sqrt(tges);
   const double d1 = (lnsk + tges * (r + sig * sig / 2.0)) / divisor;
   const double d2 = (lnsk + tges * (r - sig * sig / 2.0)) / divisor;
-  const double discounted = k * pricing::Exp(-r * tges);
+  const double discounted = k * Exp(-r * tges);
   if (iscall) return s * CumulativeNormal(d1) - discounted * CumulativeNormal(d2);
   return discounted * CumulativeNormal(-d2) - s * CumulativeNormal(-d1);
 }
+
+}  // namespace pricing

@@ -3,6 +3,8 @@
 // distribution function by the five-term polynomial of Abramowitz and Stegun 26.2.17.
 // Pure functions: no state, no allocation. Invalid inputs flow through as inf/NaN.
 
+namespace pricing {
+
 // Standard normal density.
 double NormalDensity(double x);
 
@@ -13,3 +15,5 @@ double CumulativeNormal(double x);
 // iscall: call or put; s: underlying price; r: rate as a fraction; sig: volatility
 // as a fraction; tges: years to expiry; k: strike.
 double optionspreis(bool iscall, double s, double r, double sig, double tges, double k);
+
+}  // namespace pricing

@@ -3,8 +3,12 @@
 // without early exit: the volatility whose model price is nearest to `price`;
 // among equal distances the lowest volatility wins.
 
-constexpr int kVolatilityGridPoints = 10000;
+namespace pricing {
 
-// short_position: the model price is negated (prices of sold options are negative).
+inline constexpr int kVolatilityGridPoints = 10000;
+
+// shortPosition: the model price is negated (prices of sold options are negative).
 // Returns the volatility as a fraction (a multiple of 0.001).
-double ImpliedVolatility(bool iscall, bool short_position, double s, double r, double tges, double k, double price);
+double ImpliedVolatility(bool iscall, bool shortPosition, double s, double r, double tges, double k, double price);
+
+}  // namespace pricing

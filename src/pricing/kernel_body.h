@@ -212,29 +212,29 @@ int GridSearch(const GridTerms& terms) {
   }
   alignas(64) double model[kBlock];
   int best = 1;
-  double best_distance = 0;
+  double bestDistance = 0;
   for (int first = 1; first <= terms.points; first += kBlock) {
     for (int i = 0; i < kBlock; ++i) {
       const double sigma = (first + i) / 1000.0;
       lanes.up[i] = terms.tges * (terms.r + sigma * sigma / 2.0);
       lanes.down[i] = terms.tges * (terms.r - sigma * sigma / 2.0);
-      lanes.divisor[i] = sigma * terms.sqrt_tges;
+      lanes.divisor[i] = sigma * terms.sqrtTges;
     }
     PriceLanes(lanes, model);
     const int last = terms.points - first + 1 < kBlock ? terms.points - first + 1 : kBlock;
     alignas(64) double distance[kBlock];
     int nearer = 0;  // points of the block nearer than the best so far
     for (int i = 0; i < kBlock; ++i) {
-      const double value = terms.short_position ? -model[i] : model[i];
+      const double value = terms.shortPosition ? -model[i] : model[i];
       distance[i] = std::fabs(terms.price - value);
-      nearer += i < last && distance[i] < best_distance;
+      nearer += i < last && distance[i] < bestDistance;
     }
     if (first > 1 && nearer == 0) continue;
     for (int i = 0; i < last; ++i) {
       // A NaN distance never replaces the best point, so the first point stands then.
-      if (first + i == 1 || distance[i] < best_distance) {
+      if (first + i == 1 || distance[i] < bestDistance) {
         best = first + i;
-        best_distance = distance[i];
+        bestDistance = distance[i];
       }
     }
   }
@@ -268,25 +268,25 @@ void AddCurve(const CurveTerms& curve, std::size_t p, bool iscall, double quanti
 }
 
 void ValueColumns(const PositionTerms& positions, std::size_t columns, const double* prices, double* sums,
-                  double* second_sums) {
-  alignas(64) double x[kBlock], lnsk[kBlock], sum[kBlock], second_sum[kBlock];
+                  double* secondSums) {
+  alignas(64) double x[kBlock], lnsk[kBlock], sum[kBlock], secondSum[kBlock];
   for (std::size_t first = 0; first < columns; first += kBlock) {
     const std::size_t count = columns - first < kBlock ? columns - first : kBlock;
     // Only the vectors the columns need; a partial one repeats the block's first price.
     const int n = static_cast<int>((count + RZ_KERNEL_LANES - 1) / RZ_KERNEL_LANES * RZ_KERNEL_LANES);
     for (int i = 0; i < n; ++i) x[i] = prices[first + (static_cast<std::size_t>(i) < count ? i : 0)];
-    for (int i = 0; i < n; ++i) sum[i] = second_sum[i] = 0;
+    for (int i = 0; i < n; ++i) sum[i] = secondSum[i] = 0;
     for (std::size_t p = 0; p < positions.count; ++p) {
       DivideLanes(x, positions.strike[p], lnsk, n);
       LogLanes(lnsk, n);  // once for both curves
       const bool iscall = positions.call[p] != 0.0;
-      const double quantity = positions.signed_quantity[p];
+      const double quantity = positions.signedQuantity[p];
       AddCurve(positions.curve, p, iscall, quantity, x, lnsk, n, sum);
-      if (second_sums != nullptr) AddCurve(positions.second_curve, p, iscall, quantity, x, lnsk, n, second_sum);
+      if (secondSums != nullptr) AddCurve(positions.secondCurve, p, iscall, quantity, x, lnsk, n, secondSum);
     }
     for (std::size_t i = 0; i < count; ++i) sums[first + i] = sum[i];
-    if (second_sums != nullptr)
-      for (std::size_t i = 0; i < count; ++i) second_sums[first + i] = second_sum[i];
+    if (secondSums != nullptr)
+      for (std::size_t i = 0; i < count; ++i) secondSums[first + i] = secondSum[i];
   }
 }
 

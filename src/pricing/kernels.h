@@ -13,10 +13,10 @@ inline constexpr int kBlock = 64;
 // One implied-volatility search with what does not depend on the volatility worked out.
 struct GridTerms {
   bool iscall;
-  bool short_position;
+  bool shortPosition;
   double s, r, tges, price;
   double lnsk;        // log(s / k)
-  double sqrt_tges;   // sqrt(tges)
+  double sqrtTges;    // sqrt(tges)
   double discounted;  // k * exp(-r * tges)
   int points;
 };
@@ -35,10 +35,10 @@ struct CurveTerms {
 struct PositionTerms {
   std::size_t count;
   const double* strike;
-  const double* call;             // 1 call, 0 put
-  const double* signed_quantity;  // quantity, negative when short
+  const double* call;            // 1 call, 0 put
+  const double* signedQuantity;  // quantity, negative when short
   CurveTerms curve;
-  CurveTerms second_curve;  // read only when the caller asks for its sums
+  CurveTerms secondCurve;  // read only when the caller asks for its sums
 };
 
 // Below this argument SLEEF's exp gives +0 by a rule of its own, at every width.
@@ -47,16 +47,16 @@ inline constexpr double kExpVanishes = -1000.0;
 struct Kernels {
   int lanes;
   // exp and log in place over n doubles, n a multiple of kBlock.
-  void (*exp_lanes)(double* v, int n);
-  void (*log_lanes)(double* v, int n);
+  void (*expLanes)(double* v, int n);
+  void (*logLanes)(double* v, int n);
   // q[i] = a[i] / b, the bits of the division, for n doubles, n a multiple of the width.
-  void (*divide_lanes)(const double* a, double b, double* q, int n);
-  void (*price_options)(std::size_t count, const OptionArrays& in, double* out);
+  void (*divideLanes)(const double* a, double b, double* q, int n);
+  void (*priceOptions)(std::size_t count, const OptionArrays& in, double* out);
   // The 1-based grid point whose distance to the price is smallest, the first of equals.
-  int (*grid_search)(const GridTerms& terms);
-  // sums[c] (and second_sums[c], unless it is null) = the curve's value at prices[c].
-  void (*value_columns)(const PositionTerms& positions, std::size_t columns, const double* prices, double* sums,
-                        double* second_sums);
+  int (*gridSearch)(const GridTerms& terms);
+  // sums[c] (and secondSums[c], unless it is null) = the curve's value at prices[c].
+  void (*valueColumns)(const PositionTerms& positions, std::size_t columns, const double* prices, double* sums,
+                       double* secondSums);
 };
 
 const Kernels& ActiveKernels();

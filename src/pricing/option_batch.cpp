@@ -5,7 +5,7 @@
 namespace pricing {
 
 void PriceOptions(std::size_t count, const OptionArrays& in, double* out) {
-  detail::ActiveKernels().price_options(count, in, out);
+  detail::ActiveKernels().priceOptions(count, in, out);
 }
 
 }  // namespace pricing

@@ -11,7 +11,7 @@ namespace pricing {
 
 void ProjectValuation::Reset(double rate) {
   rate_ = rate;
-  for (auto* v : {&strike_, &call_, &signed_quantity_, &up_, &down_, &divisor_, &discounted_}) v->clear();
+  for (auto* v : {&strike_, &call_, &signedQuantity_, &up_, &down_, &divisor_, &discounted_}) v->clear();
 }
 
 void ProjectValuation::Add(const CountedPosition& p) {
@@ -20,7 +20,7 @@ void ProjectValuation::Add(const CountedPosition& p) {
   const double sig = p.sig, tges = p.tges, r = rate_;
   strike_.push_back(p.strike);
   call_.push_back(p.iscall ? 1.0 : 0.0);
-  signed_quantity_.push_back(p.islong ? p.quantity : -p.quantity);
+  signedQuantity_.push_back(p.islong ? p.quantity : -p.quantity);
   up_.push_back(tges * (r + sig * sig / 2.0));
   down_.push_back(tges * (r - sig * sig / 2.0));
   divisor_.push_back(sig * std::sqrt(tges));
@@ -39,7 +39,7 @@ static_assert(kColumnBlock == detail::kBlock);
 
 void ProjectValuation::ValueAt(std::span<const double> prices, std::span<double> sums) const {
   const std::size_t columns = std::min(prices.size(), sums.size());
-  detail::ActiveKernels().value_columns(Terms(nullptr), columns, prices.data(), sums.data(), nullptr);
+  detail::ActiveKernels().valueColumns(Terms(nullptr), columns, prices.data(), sums.data(), nullptr);
 }
 
 void ProjectValuation::ValueAt(std::span<const double> prices, std::span<double> sums, const ProjectValuation& other,
@@ -50,12 +50,12 @@ void ProjectValuation::ValueAt(std::span<const double> prices, std::span<double>
     return;
   }
   const std::size_t columns = std::min({prices.size(), sums.size(), otherSums.size()});
-  detail::ActiveKernels().value_columns(Terms(&other), columns, prices.data(), sums.data(), otherSums.data());
+  detail::ActiveKernels().valueColumns(Terms(&other), columns, prices.data(), sums.data(), otherSums.data());
 }
 
 bool ProjectValuation::SamePositions(const ProjectValuation& other) const {
   return SameBits(strike_, other.strike_) && SameBits(call_, other.call_) &&
-         SameBits(signed_quantity_, other.signed_quantity_);
+         SameBits(signedQuantity_, other.signedQuantity_);
 }
 
 detail::PositionTerms ProjectValuation::Terms(const ProjectValuation* second) const {
@@ -66,9 +66,9 @@ detail::PositionTerms ProjectValuation::Terms(const ProjectValuation* second) co
   return {.count = strike_.size(),
           .strike = strike_.data(),
           .call = call_.data(),
-          .signed_quantity = signed_quantity_.data(),
+          .signedQuantity = signedQuantity_.data(),
           .curve = curve(*this),
-          .second_curve = second != nullptr ? curve(*second) : detail::CurveTerms{}};
+          .secondCurve = second != nullptr ? curve(*second) : detail::CurveTerms{}};
 }
 
 double ProjectValuation::ValueAt(double price) const {

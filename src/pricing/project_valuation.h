@@ -57,7 +57,7 @@ class ProjectValuation {
 
   double rate_ = 0;
   // Per position, what the formula computes from it alone (structure of arrays).
-  std::vector<double> strike_, call_, signed_quantity_, up_, down_, divisor_, discounted_;
+  std::vector<double> strike_, call_, signedQuantity_, up_, down_, divisor_, discounted_;
 };
 
 }  // namespace pricing

@@ -7,19 +7,19 @@
 namespace workbench {
 namespace {
 
-double YearsToExpiry(const OptionInputs& in) { return TimeToExpiry(in.expirydate, in.purchasedate); }
+double YearsToExpiry(const OptionInputs& in) { return pricing::TimeToExpiry(in.expirydate, in.purchasedate); }
 
 }  // namespace
 
 double OptionPriceOf(const OptionInputs& in) {
-  const double value =
-      optionspreis(in.iscall, in.underlying, in.ratePercent / 100, in.volatility / 100, YearsToExpiry(in), in.strike);
+  const double value = pricing::optionspreis(in.iscall, in.underlying, in.ratePercent / 100, in.volatility / 100,
+                                             YearsToExpiry(in), in.strike);
   return in.isshort ? -value : value;
 }
 
 double GridVolatilityOf(const OptionInputs& in) {
-  return ImpliedVolatility(in.iscall, in.isshort, in.underlying, in.ratePercent / 100, YearsToExpiry(in), in.strike,
-                           in.price) *
+  return pricing::ImpliedVolatility(in.iscall, in.isshort, in.underlying, in.ratePercent / 100, YearsToExpiry(in),
+                                    in.strike, in.price) *
          100;
 }
 

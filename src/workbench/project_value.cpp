@@ -26,13 +26,13 @@ double Time(const OptionPosition& p, const ChartInputs& inputs, ValueRule rule) 
   switch (rule) {
     case ValueRule::kDisplay:
     case ValueRule::kTotals:
-      return TimeToExpiry(p.expirydate, inputs.displayDate);
+      return pricing::TimeToExpiry(p.expirydate, inputs.displayDate);
     case ValueRule::kTotalsOneDayOn:
-      return TimeToExpiry(p.expirydate, inputs.displayDate, 1);
+      return pricing::TimeToExpiry(p.expirydate, inputs.displayDate, 1);
     case ValueRule::kFinal:
       break;
   }
-  return inputs.endDateTicked ? TimeToExpiry(p.expirydate, inputs.endDate) : kSmallestTime;
+  return inputs.endDateTicked ? pricing::TimeToExpiry(p.expirydate, inputs.endDate) : pricing::kSmallestTime;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 namespace {
 
+using pricing::optionspreis;
 using pricing_test::OptionInput;
 using pricing_test::SameValue;
 

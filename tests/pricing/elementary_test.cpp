@@ -93,7 +93,7 @@ TEST(Elementary, ExpIsPlusZeroBelowTheVanishingPoint) {
   for (double x : arguments) EXPECT_TRUE(SameValue(pricing::Exp(x), 0.0)) << x;
   pricing_test::ForEachVectorWidth([&] {
     std::vector<double> lanes = arguments;
-    pricing::detail::ActiveKernels().exp_lanes(lanes.data(), static_cast<int>(lanes.size()));
+    pricing::detail::ActiveKernels().expLanes(lanes.data(), static_cast<int>(lanes.size()));
     std::size_t differ = 0;
     for (double v : lanes) differ += !SameValue(v, 0.0);
     EXPECT_EQ(differ, 0u);
@@ -129,7 +129,7 @@ TEST(Elementary, DividingByOneNumberGivesTheBitsOfTheDivisionAtEveryWidth) {
       for (double& v : a) v = number(-380, 380);
       if (d % 5 == 0)
         for (std::size_t i = 0; i < std::size(specials); ++i) a[i * 7] = specials[i];
-      pricing::detail::ActiveKernels().divide_lanes(a.data(), divisors[d], q.data(), kCount);
+      pricing::detail::ActiveKernels().divideLanes(a.data(), divisors[d], q.data(), kCount);
       for (int i = 0; i < kCount; ++i) {
         if (SameValue(q[i], a[i] / divisors[d])) continue;
         if (wrong++ == 0) ADD_FAILURE() << a[i] << " / " << divisors[d] << " gave " << q[i];
@@ -155,7 +155,7 @@ TEST(Elementary, EveryWidthAndTheScalarBuildGiveTheSameBits) {
     pricing_test::ForEachVectorWidth([&arguments = arguments, scalar = scalar, name = name] {
       const pricing::detail::Kernels& kernels = pricing::detail::ActiveKernels();
       std::vector<double> lanes = arguments;
-      (name[0] == 'e' ? kernels.exp_lanes : kernels.log_lanes)(lanes.data(), static_cast<int>(lanes.size()));
+      (name[0] == 'e' ? kernels.expLanes : kernels.logLanes)(lanes.data(), static_cast<int>(lanes.size()));
       std::size_t differ = 0;
       for (std::size_t i = 0; i < lanes.size(); ++i) differ += !SameValue(lanes[i], scalar(arguments[i]));
       EXPECT_EQ(differ, 0u);

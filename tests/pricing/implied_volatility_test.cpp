@@ -11,6 +11,8 @@
 
 namespace {
 
+using pricing::ImpliedVolatility;
+using pricing::optionspreis;
 using pricing_test::kInf;
 using pricing_test::kNaN;
 

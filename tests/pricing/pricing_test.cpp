@@ -5,6 +5,10 @@
 #include "pricing/blackscholes.h"
 #include "pricing/expiry.h"
 
+using pricing::CumulativeNormal;
+using pricing::optionspreis;
+using pricing::TimeToExpiry;
+
 TEST(CumulativeNormal, MatchesTheApproximationsDigits) {
   EXPECT_NEAR(CumulativeNormal(0), 0.49999999948, 5e-12);
   EXPECT_NEAR(CumulativeNormal(1), 0.84134474, 5e-9);

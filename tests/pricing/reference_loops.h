@@ -11,14 +11,14 @@
 
 namespace reference {
 
-inline double ImpliedVolatility(bool iscall, bool short_position, double s, double r, double tges, double k,
+inline double ImpliedVolatility(bool iscall, bool shortPosition, double s, double r, double tges, double k,
                                 double price) {
   double best_sigma = 0;
   double best_distance = 0;
-  for (int i = 1; i <= kVolatilityGridPoints; ++i) {
+  for (int i = 1; i <= pricing::kVolatilityGridPoints; ++i) {
     const double sigma = i / 1000.0;
-    double model = optionspreis(iscall, s, r, sigma, tges, k);
-    if (short_position) model = -model;
+    double model = pricing::optionspreis(iscall, s, r, sigma, tges, k);
+    if (shortPosition) model = -model;
     const double distance = std::fabs(price - model);
     if (i == 1 || distance < best_distance) {
       best_sigma = sigma;
@@ -31,7 +31,7 @@ inline double ImpliedVolatility(bool iscall, bool short_position, double s, doub
 inline double ProjectValue(std::span<const pricing::CountedPosition> positions, double rate, double x) {
   double sum = 0;
   for (const pricing::CountedPosition& p : positions) {
-    const double v = optionspreis(p.iscall, x, rate, p.sig, p.tges, p.strike) * p.quantity;
+    const double v = pricing::optionspreis(p.iscall, x, rate, p.sig, p.tges, p.strike) * p.quantity;
     if (p.islong) {
       sum += v;
     } else {

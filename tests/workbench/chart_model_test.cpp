@@ -18,6 +18,7 @@
 namespace workbenchtest {
 namespace {
 
+using pricing::optionspreis;
 using workbench::ChartModel;
 using workbench::ChartRange;
 using workbench::ClickPrice;

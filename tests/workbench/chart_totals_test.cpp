@@ -13,6 +13,7 @@
 namespace workbenchtest {
 namespace {
 
+using pricing::optionspreis;
 using workbench::ChartTotals;
 using workbench::CostAndFees;
 using workbench::InfoLine;

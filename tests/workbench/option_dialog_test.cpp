@@ -16,6 +16,9 @@
 namespace workbenchtest {
 namespace {
 
+using pricing::ImpliedVolatility;
+using pricing::optionspreis;
+
 constexpr double kPurchase = 45000.75;  // 15.03.2023 18:00
 constexpr double kYears45 = 45.0 / 365;
 

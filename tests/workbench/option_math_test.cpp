@@ -10,6 +10,7 @@
 
 namespace {
 
+using pricing::optionspreis;
 using workbench::GridVolatilityOf;
 using workbench::OptionInputs;
 using workbench::OptionPriceOf;

@@ -20,6 +20,8 @@
 namespace workbenchtest {
 namespace {
 
+using pricing::optionspreis;
+
 constexpr double kNow = 45000.625;  // 15.03.2023 15:00
 
 bool SameRecord(const OptionPosition& a, const OptionPosition& b) {

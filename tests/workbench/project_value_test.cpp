@@ -16,6 +16,7 @@
 namespace workbenchtest {
 namespace {
 
+using pricing::optionspreis;
 using workbench::CostAndFees;
 using workbench::ProfitLoss;
 using workbench::ProjectCost;
