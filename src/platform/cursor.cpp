@@ -1,18 +1,26 @@
 #include "platform/cursor.h"
 
+#include "platform/service_seam.h"
+
 namespace platform {
 namespace {
-CursorService* g_service = nullptr;
+
+// Without a window system there is no cursor to change.
+class NoCursorService final : public CursorService {
+ public:
+  void SetWait() override {}
+  void SetArrow() override {}
+};
+
+NoCursorService g_noCursorService;
+constinit ServiceSeam<CursorService> g_seam{g_noCursorService};
+
 }  // namespace
 
-void SetWaitCursor() {
-  if (g_service != nullptr) g_service->SetWait();
-}
+void SetWaitCursor() { g_seam.Active().SetWait(); }
 
-void SetArrowCursor() {
-  if (g_service != nullptr) g_service->SetArrow();
-}
+void SetArrowCursor() { g_seam.Active().SetArrow(); }
 
-void SetCursorService(CursorService* service) { g_service = service; }
+void SetCursorService(CursorService* service) { g_seam.Replace(service); }
 
 }  // namespace platform

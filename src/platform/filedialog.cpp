@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "platform/service_seam.h"
+
 namespace platform {
 namespace {
 
@@ -14,27 +16,23 @@ class NoWindowFileDialogService final : public FileDialogService {
 };
 
 NoWindowFileDialogService g_noWindowService;
-FileDialogService* g_default = nullptr;
-FileDialogService* g_service = nullptr;
-
-FileDialogService& Service() {
-  if (g_service != nullptr) return *g_service;
-  return g_default != nullptr ? *g_default : g_noWindowService;
-}
+constinit ServiceSeam<FileDialogService> g_seam{g_noWindowService};
 
 }  // namespace
 
 std::optional<QString> ChooseFile(const FileDialogRequest& request) {
-  std::optional<QString> path = Service().ChooseFile(request);
+  std::optional<QString> path = g_seam.Active().ChooseFile(request);
   if (path) *path = WithDefaultExt(*path, request.defaultExt);
   return path;
 }
 
-std::optional<QString> ChooseFolder(const FolderDialogRequest& request) { return Service().ChooseFolder(request); }
+std::optional<QString> ChooseFolder(const FolderDialogRequest& request) {
+  return g_seam.Active().ChooseFolder(request);
+}
 
-void SetFileDialogService(FileDialogService* service) { g_service = service; }
+void SetFileDialogService(FileDialogService* service) { g_seam.Replace(service); }
 
-void SetDefaultFileDialogService(FileDialogService* service) { g_default = service; }
+void SetDefaultFileDialogService(FileDialogService* service) { g_seam.SetDefault(service); }
 
 QString QtNameFilters(const QString& filter) {
   const QStringList parts = filter.split('|');

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/service_seam.h"
+
 namespace platform {
 namespace {
 
@@ -24,22 +26,16 @@ class NoWindowMessageBoxService final : public MessageBoxService {
 };
 
 NoWindowMessageBoxService g_noWindowService;
-MessageBoxService* g_default = nullptr;
-MessageBoxService* g_service = nullptr;
-
-MessageBoxService& Service() {
-  if (g_service != nullptr) return *g_service;
-  return g_default != nullptr ? *g_default : g_noWindowService;
-}
+constinit ServiceSeam<MessageBoxService> g_seam{g_noWindowService};
 
 }  // namespace
 
 int MessageBox(const QString& text, const QString& caption, unsigned flags) {
-  return Service().Show(text, caption, flags);
+  return g_seam.Active().Show(text, caption, flags);
 }
 
-void SetMessageBoxService(MessageBoxService* service) { g_service = service; }
+void SetMessageBoxService(MessageBoxService* service) { g_seam.Replace(service); }
 
-void SetDefaultMessageBoxService(MessageBoxService* service) { g_default = service; }
+void SetDefaultMessageBoxService(MessageBoxService* service) { g_seam.SetDefault(service); }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/regular_file.h"
+#include "platform/service_seam.h"
 
 namespace platform {
 namespace {
@@ -31,14 +32,12 @@ class ProcessShellService final : public ShellService {
 };
 
 ProcessShellService g_processService;
-ShellService* g_service = nullptr;
+constinit ServiceSeam<ShellService> g_seam{g_processService};
 
 }  // namespace
 
-bool ShellExecute(const ShellRequest& request) {
-  return (g_service != nullptr ? g_service : &g_processService)->Execute(request);
-}
+bool ShellExecute(const ShellRequest& request) { return g_seam.Active().Execute(request); }
 
-void SetShellService(ShellService* service) { g_service = service; }
+void SetShellService(ShellService* service) { g_seam.Replace(service); }
 
 }  // namespace platform
