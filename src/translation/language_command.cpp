@@ -22,8 +22,8 @@ void ChooseLanguage(settings::LanguageSettings& owner, std::int32_t language) {
 }  // namespace
 
 void ShowRestartNotice() {
-  const QString caption = GetMessageText(2);
-  const QString text = GetMessageText(1);
+  const QString caption = GetMessageText(kTranslate);
+  const QString text = GetMessageText(kRestartProgram);
   platform::MessageBox(text, caption, platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 

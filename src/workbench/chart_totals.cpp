@@ -31,12 +31,14 @@ Sensitivities ChartTotals::Compute(std::span<const OptionPosition> positions, co
 }
 
 QString InfoLine(const Sensitivities& totals, const ProjectCost& cost, double multi) {
-  const auto part = [](int message, double value) {
+  const auto part = [](translation::Message message, double value) {
     return translation::GetMessageText(message) + QLatin1Char(' ') + platform::FormatFixed(value, 2);
   };
   const QString separator = QStringLiteral("; ");
-  return part(29, cost.fees) + separator + part(30, Stored(Extended{cost.cost} * multi)) + separator +
-         part(31, totals.theta) + separator + part(32, totals.vega) + separator + part(33, totals.gamma);
+  return part(translation::kOrderFees, cost.fees) + separator +
+         part(translation::kRoduzuraPrice, Stored(Extended{cost.cost} * multi)) + separator +
+         part(translation::kTotalTheta, totals.theta) + separator + part(translation::kTotalVega, totals.vega) +
+         separator + part(translation::kTotalGamma, totals.gamma);
 }
 
 }  // namespace workbench

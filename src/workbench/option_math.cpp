@@ -3,6 +3,7 @@
 #include "pricing/blackscholes.h"
 #include "pricing/expiry.h"
 #include "pricing/implied_volatility.h"
+#include "translation/message_table.h"
 
 namespace workbench {
 namespace {
@@ -24,8 +25,8 @@ double GridVolatilityOf(const OptionInputs& in) {
 }
 
 int PriceSignMessage(bool isshort, double price) {
-  if (isshort && price > 0) return 8;
-  if (!isshort && price < 0) return 9;
+  if (isshort && price > 0) return translation::kSalePriceNotPositive;
+  if (!isshort && price < 0) return translation::kPurchasePriceNotNegative;
   return 0;
 }
 

@@ -26,9 +26,10 @@ double OptionPriceOf(const OptionInputs& in);
 // equal distances the lowest wins. The volatility of `in` is not read.
 double GridVolatilityOf(const OptionInputs& in);
 
-// The message OK shows for a price whose sign contradicts the action: 8 for a
-// positive price of a sold option, 9 for a negative price of a bought one; 0 when
-// the price may be taken (a price of 0 always).
+// The message OK shows for a price whose sign contradicts the action:
+// translation::kSalePriceNotPositive for a positive price of a sold option,
+// kPurchasePriceNotNegative for a negative price of a bought one; 0 when the price
+// may be taken (a price of 0 always).
 int PriceSignMessage(bool isshort, double price);
 
 }  // namespace workbench

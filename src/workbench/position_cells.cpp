@@ -39,8 +39,9 @@ static_assert(std::ranges::all_of(kColumns,
 
 PositionWords PositionWords::Current() {
   using translation::GetMessageText;
-  return {GetMessageText(10), GetMessageText(11), GetMessageText(12),
-          GetMessageText(13), GetMessageText(14), GetMessageText(15)};
+  return {GetMessageText(translation::kDeactivated), GetMessageText(translation::kActivated),
+          GetMessageText(translation::kPurchase),    GetMessageText(translation::kSale),
+          GetMessageText(translation::kCall),        GetMessageText(translation::kPut)};
 }
 
 std::span<const PositionColumn, kPositionColumns> PositionColumns() { return kColumns; }

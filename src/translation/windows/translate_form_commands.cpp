@@ -75,7 +75,7 @@ void TTranslateForm::DeleteRowBtnClick(vcl::TComponent* /*Sender*/) {
     if (translation::IsEntryRow(r)) {
       const auto row = static_cast<std::uint32_t>(r - 1);
       const QString text = translation::SourceText(row);
-      const QString caption = translation::GetMessageText(4);
+      const QString caption = translation::GetMessageText(translation::kDeleteRowQuestion);
       if (platform::MessageBox(text, caption, platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION) ==
           platform::IDYES) {
         translation::DeleteEntry(row);
@@ -104,8 +104,8 @@ void TTranslateForm::FilterBtnClick(vcl::TComponent* /*Sender*/) {
     StringGrid1->SetCurrentCell(hit->col, hit->row);
     StringGrid1->SetTopRow(hit->row);
     StringGrid1->SetLeftCol(hit->col);
-    const QString text = translation::GetMessageText(6);
-    const QString caption = translation::GetMessageText(5);
+    const QString text = translation::GetMessageText(translation::kSearchOnQuestion);
+    const QString caption = translation::GetMessageText(translation::kSearch);
     if (platform::MessageBox(text, caption, platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES) break;
   }
 }

@@ -52,7 +52,7 @@ TAboutBox::TAboutBox(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   BitBtnXP1 = Make<TBitBtnXP>(this, Panel1, "BitBtnXP1");
   // The address of message 3 as it stands: fetching it here would add it to the
   // dictionary before the messages are registered.
-  BitBtnXP1->SetCaption(translation::MessageTable[3].toString());
+  BitBtnXP1->SetCaption(translation::MessageTable[translation::kMakerWebAddress].toString());
   BitBtnXP1->SetBounds(334, 310, 300, 30);
   BitBtnXP1->OnClick = [this](vcl::TComponent* Sender) { BitBtnXP1Click(Sender); };
 
@@ -76,5 +76,6 @@ void TAboutBox::FormCreate(vcl::TComponent* /*Sender*/) {
 
 void TAboutBox::BitBtnXP1Click(vcl::TComponent* /*Sender*/) {
   // Nothing is shown when no browser can be started.
-  platform::ShellExecute({QStringLiteral("open"), translation::GetMessageText(3), QString(), QString()});
+  platform::ShellExecute(
+      {QStringLiteral("open"), translation::GetMessageText(translation::kMakerWebAddress), QString(), QString()});
 }

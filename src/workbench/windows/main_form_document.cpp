@@ -61,7 +61,7 @@ ProjectRead ReadProjectFile(const QString& path, TDynaArrayOf<OptionPosition>& p
   return ProjectRead::Read;
 }
 
-void ShowFileError(int message) {
+void ShowFileError(translation::Message message) {
   platform::MessageBox(translation::GetMessageText(message), QString(), platform::MB_OK | platform::MB_ICONERROR);
 }
 
@@ -90,7 +90,7 @@ bool TMainForm::openproject(const QString& s) {
   workbench::ProjectTrailer trailer;
   switch (ReadProjectFile(s, positions, trailer)) {
     case ProjectRead::NotOpened:
-      ShowFileError(20);
+      ShowFileError(translation::kCannotOpenFile);
       return false;
     case ProjectRead::OutOfMemory:
       return false;
@@ -125,7 +125,7 @@ bool TMainForm::writeproject(const QString& s) {
   }
   // Whether the file could not be made or a write failed on the way, the old file stays whole.
   if (platform::ReplaceWholeFile(s, bytes) != platform::WholeFileWrite::Written) {
-    ShowFileError(22);
+    ShowFileError(translation::kCannotCreateFile);
     return false;
   }
   return true;
@@ -159,7 +159,8 @@ void TMainForm::SaveAsBtnClick(vcl::TComponent* /*Sender*/) {
 
 bool TMainForm::MayDropChanges() {
   if (!changed) return true;
-  const int answer = platform::MessageBox(translation::GetMessageText(18), translation::GetMessageText(19),
+  const int answer = platform::MessageBox(translation::GetMessageText(translation::kSaveChangesQuestion),
+                                          translation::GetMessageText(translation::kSave),
                                           platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
   if (answer == platform::IDYES) return SaveFile();
   return answer == platform::IDNO;
@@ -194,5 +195,6 @@ void TMainForm::SetUnChanged() {
 }
 
 void TMainForm::ShowCaption() {
-  SetCaption(workbench::DocumentCaption(maincap, afilename, changed, translation::GetMessageText(21)));
+  SetCaption(workbench::DocumentCaption(maincap, afilename, changed,
+                                        translation::GetMessageText(translation::kUntitledFileName)));
 }

@@ -110,7 +110,8 @@ void TMainForm::ListView1Data(vcl::TComponent* /*Sender*/, int Item, QStringList
 std::optional<int> TMainForm::SelectedPosition() {
   const int i = ListView1->ItemIndex();
   if (i < 0) {
-    platform::MessageBox(translation::GetMessageText(26), QString(), platform::MB_OK | platform::MB_ICONINFORMATION);
+    platform::MessageBox(translation::GetMessageText(translation::kSelectOptionFirst), QString(),
+                         platform::MB_OK | platform::MB_ICONINFORMATION);
     return std::nullopt;
   }
   return i;
@@ -166,7 +167,8 @@ void TMainForm::DuplizierenBtnClick(vcl::TComponent* /*Sender*/) {
 void TMainForm::DelBtnClick(vcl::TComponent* /*Sender*/) {
   const std::optional<int> i = SelectedPosition();
   if (!i) return;
-  const int answer = platform::MessageBox(translation::GetMessageText(24), translation::GetMessageText(25),
+  const int answer = platform::MessageBox(translation::GetMessageText(translation::kRemoveOptionQuestion),
+                                          translation::GetMessageText(translation::kDeleteOptionQuestion),
                                           platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
   if (answer != platform::IDYES) return;
   roduzura->Delete(*i);
