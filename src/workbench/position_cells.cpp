@@ -34,6 +34,7 @@ static_assert(std::ranges::all_of(kColumns,
                                            c.cell != nullptr;
                                   }),
               "every column has a heading, a width and a cell text");
+static_assert(kPositionColumns == kPositionFields, "every field of a position has its column");
 
 }  // namespace
 

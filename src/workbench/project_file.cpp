@@ -63,6 +63,7 @@ constexpr bool SameMember() {
 template <auto... Members>
 struct FileRecord {
   static constexpr qsizetype kBytes = (qsizetype(sizeof(FieldType<Members>)) + ...);
+  static constexpr std::size_t kFields = sizeof...(Members);
   template <auto Member>
   static constexpr int kTimesListed = (int(SameMember<Member, Members>()) + ...);
   static constexpr bool kEachOnce = ((kTimesListed<Members> == 1) && ...);
@@ -79,7 +80,8 @@ using PositionRecord =
                &OptionPosition::underlying, &OptionPosition::price, &OptionPosition::volatility,
                &OptionPosition::purchasedate, &OptionPosition::expirydate, &OptionPosition::deactivated>;
 static_assert(PositionRecord::kBytes == kProjectRecordBytes, "the file's record is its fields' widths");
-static_assert(PositionRecord::kEachOnce, "a field is in the record once");
+static_assert(PositionRecord::kEachOnce && PositionRecord::kFields == kPositionFields,
+              "every field of a position is in the file's record once");
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 #pragma once
-// A started Roduzura whose option dialog is driven as the user drives it: typing
-// into a field, clicking a radio button, picking a date.
+// The option dialog driven as the user drives it: typing into a field, clicking a
+// radio button, picking a date; and the text a field shows for a value.
 #include <QAbstractButton>
 #include <QDateEdit>
 
 #include "platform/datetime.h"
-#include "startup_fixture.h"
+#include "platform/floattext.h"
 #include "workbench/windows/edit_option_form.h"
 
 namespace workbenchtest {
@@ -21,5 +21,8 @@ inline void UserType(vcl::TRxSpinEdit* field, const QString& text) { field->SetT
 inline void UserPickDate(vcl::TDateTimePicker* picker, platform::TDateTime day) {
   static_cast<QDateEdit*>(picker->Widget())->setDate(platform::DateOf(day));
 }
+
+// Four decimals, as the fields show values.
+inline QString Shown(double value) { return platform::FormatFixed(value, 4); }
 
 }  // namespace workbenchtest

@@ -10,6 +10,7 @@
 #include "platform/floattext.h"
 #include "pricing/blackscholes.h"
 #include "pricing/implied_volatility.h"
+#include "startup_fixture.h"
 #include "translation/message_table.h"
 #include "workbench/windows/main_form.h"
 
@@ -21,9 +22,6 @@ using pricing::optionspreis;
 
 constexpr double kPurchase = 45000.75;  // 15.03.2023 18:00
 constexpr double kYears45 = 45.0 / 365;
-
-// Four decimals, as the fields show values.
-QString Shown(double value) { return platform::FormatFixed(value, 4); }
 
 // The volatility field's text after a search, for a bought (or sold) call or put at
 // the dialog's strike 100 and underlying 90.

@@ -12,6 +12,7 @@
 #include "option_dialog_fixture.h"
 #include "platform/floattext.h"
 #include "pricing/blackscholes.h"
+#include "startup_fixture.h"
 #include "translation/message_table.h"
 #include "workbench/position_cells.h"
 #include "workbench/project_file.h"

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "byte_encoder.h"
+#include "position_bits.h"
 
 namespace {
 
+using testsupport::Bits;
 using testsupport::DoubleBytes;
 using testsupport::Int32Bytes;
 using workbench::ProjectBytes;
@@ -37,20 +39,6 @@ double DoubleAt(const QByteArray& bytes, qsizetype at) {
   QByteArray eight = bytes.mid(at, 8);
   eight.resize(8, '\0');
   return qFromLittleEndian<double>(eight.constData());
-}
-
-// The fields of a record as bits, so -0, NaN payloads and flag bytes compare exactly.
-std::vector<quint64> Bits(const OptionPosition& p) {
-  return {p.deactivated,
-          p.islong,
-          p.iscall,
-          std::bit_cast<quint32>(p.quantity),
-          std::bit_cast<quint64>(p.strike),
-          std::bit_cast<quint64>(p.underlying),
-          std::bit_cast<quint64>(p.price),
-          std::bit_cast<quint64>(p.volatility),
-          std::bit_cast<quint64>(p.purchasedate),
-          std::bit_cast<quint64>(p.expirydate)};
 }
 
 std::vector<std::vector<quint64>> Records(TDynaArrayOf<OptionPosition>& positions) {

@@ -4,7 +4,6 @@
 #include "translation/message_table.h"
 #include "vcl/make_component.h"
 #include "vcl/window_building.h"
-#include "workbench/windows/main_form.h"
 
 TEditOptionForm* EditOptionForm = nullptr;
 
@@ -105,12 +104,12 @@ TEditOptionForm::~TEditOptionForm() {
 }
 
 workbench::OptionInputs TEditOptionForm::Inputs() const {
-  if (MainForm == nullptr) throw vcl::Exception("The risk-free rate has no window to come from");
+  if (!ratePercent_) throw vcl::Exception("The option dialog has no risk-free rate to price with");
   workbench::OptionInputs in;
   in.iscall = CallCheck->Checked();
   in.isshort = ShortCheck->Checked();
   in.underlying = KursEd->Value();
-  in.ratePercent = MainForm->ZinsEd->Value();
+  in.ratePercent = ratePercent_();
   in.strike = StrikeEd->Value();
   in.purchasedate = KaufDatumEd->DateTime();
   in.expirydate = VerfallsDatumEd->DateTime();
@@ -118,6 +117,8 @@ workbench::OptionInputs TEditOptionForm::Inputs() const {
   in.volatility = VolEd->Value();
   return in;
 }
+
+void TEditOptionForm::SetRateSource(std::function<double()> ratePercent) { ratePercent_ = std::move(ratePercent); }
 
 void TEditOptionForm::Recompute(const std::function<void()>& write) {
   inch = true;

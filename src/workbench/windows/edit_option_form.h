@@ -2,6 +2,8 @@
 // The option dialog: one option position, entered or changed by the user. While
 // the user types it keeps price and implied volatility consistent: an edit of the
 // volatility recomputes the price, an edit of any other input the volatility.
+// The risk-free rate comes from outside, asked for at every computation; a position
+// goes in and comes out through LoadPosition and StorePosition.
 #include <functional>
 
 #include "vcl/buttons.h"
@@ -12,6 +14,7 @@
 #include "vcl/spinedit.h"
 #include "vcl/textcontrols.h"
 #include "workbench/option_math.h"
+#include "workbench/option_position.h"
 
 class TEditOptionForm : public vcl::TForm {
  public:
@@ -50,9 +53,23 @@ class TEditOptionForm : public vcl::TForm {
   bool inch = false;
 
   // OptionPriceEd from the volatility; VolEd from the price. Each reads the fields
-  // (and the main window's rate) afresh; an error inside is dropped.
+  // and asks for the rate afresh; an error inside is dropped.
   void berechnepreis();
   void berechnevola();
+
+  // Where the risk-free rate (in percent) comes from, set once by whoever creates the
+  // windows. Called at every computation; without one, or when it raises an error,
+  // the computation is dropped like any that fails.
+  void SetRateSource(std::function<double()> ratePercent);
+
+  // The fields from `p`, with the guard set: the dialog then shows exactly the
+  // stored values (rounded to the fields' decimals).
+  void LoadPosition(const OptionPosition& p);
+  // The fields into `p`, every field of the record.
+  void StorePosition(OptionPosition& p) const;
+  // For a new position: bought on `now` and expiring 45 days later at the same time
+  // of day, the price from the volatility the dialog kept; the rest stays.
+  void PrepareNewPosition(platform::TDateTime now);
 
   void AnzahlEdChange(vcl::TComponent* Sender);
   void StrikeEdChange(vcl::TComponent* Sender);
@@ -74,6 +91,8 @@ class TEditOptionForm : public vcl::TForm {
   workbench::OptionInputs Inputs() const;
   // Runs `write` with inch set, drops an error it raises, and clears inch.
   void Recompute(const std::function<void()>& write);
+
+  std::function<double()> ratePercent_;
 };
 
 extern TEditOptionForm* EditOptionForm;

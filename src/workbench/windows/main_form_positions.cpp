@@ -1,9 +1,7 @@
 // The position list and the commands on positions: add and edit through the option
 // dialog, duplicate, delete. Each change rebuilds the list, marks the project changed
 // and redraws the chart.
-#include <QScopedValueRollback>
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -18,49 +16,6 @@
 #include "workbench/windows/main_form.h"
 
 namespace {
-
-constexpr double kDaysToExpiry = 45;
-
-// Into the dialog in the order action, type, count, strike, underlying price, price,
-// volatility, purchase date, expiry date, deactivation, with the guard set: the
-// dialog then shows exactly the stored values.
-void LoadIntoDialog(const OptionPosition& p) {
-  TEditOptionForm& d = *EditOptionForm;
-  const QScopedValueRollback<bool> loading(d.inch, true);
-  (p.islong != 0 ? d.LongCheck : d.ShortCheck)->SetChecked(true);
-  (p.iscall != 0 ? d.CallCheck : d.PutCheck)->SetChecked(true);
-  d.AnzahlEd->SetValue(p.quantity);
-  d.StrikeEd->SetValue(p.strike);
-  d.KursEd->SetValue(p.underlying);
-  d.OptionPriceEd->SetValue(p.price);
-  d.VolEd->SetValue(p.volatility);
-  d.KaufDatumEd->SetDateTime(p.purchasedate);
-  d.VerfallsDatumEd->SetDateTime(p.expirydate);
-  d.DeAktivCheck->SetChecked(p.deactivated != 0);
-}
-
-// The count's whole part. A count typed beyond what a record holds (Enter pressed
-// before the field could clamp it) is taken at the field's bound.
-std::int32_t CountOf(const vcl::TRxSpinEdit& field) {
-  double count = std::trunc(field.Value());
-  if (count < INT32_MIN || count > INT32_MAX) count = std::trunc(field.CheckValue(count));
-  return static_cast<std::int32_t>(count);
-}
-
-// Back from the dialog, in the order of the record's fields of the add command.
-void StoreFromDialog(OptionPosition& p) {
-  const TEditOptionForm& d = *EditOptionForm;
-  p.islong = d.LongCheck->Checked();
-  p.iscall = d.CallCheck->Checked();
-  p.quantity = CountOf(*d.AnzahlEd);
-  p.strike = d.StrikeEd->Value();
-  p.underlying = d.KursEd->Value();
-  p.price = d.OptionPriceEd->Value();
-  p.volatility = d.VolEd->Value();
-  p.purchasedate = d.KaufDatumEd->DateTime();
-  p.expirydate = d.VerfallsDatumEd->DateTime();
-  p.deactivated = d.DeAktivCheck->Checked();
-}
 
 // A new all-zero record at the end of `positions`; none when the container found no
 // memory for it (it has shown its box; the command ends with the positions as they were).
@@ -118,19 +73,16 @@ std::optional<int> TMainForm::SelectedPosition() {
 }
 
 void TMainForm::AddOptionBtnClick(vcl::TComponent* /*Sender*/) {
-  // New dates, and the price from the volatility the dialog kept; the rest stays.
-  const platform::TDateTime now = platform::Now();
-  EditOptionForm->KaufDatumEd->SetDateTime(now);
-  EditOptionForm->VerfallsDatumEd->SetDateTime(now + kDaysToExpiry);
-  EditOptionForm->berechnepreis();
+  EditOptionForm->PrepareNewPosition(platform::Now());
   if (EditOptionForm->ShowModal() != vcl::mrOk) return;
 
   OptionPosition* added = Append(*roduzura);
   if (added == nullptr) return;
-  StoreFromDialog(*added);
+  EditOptionForm->StorePosition(*added);
+  const double underlying = added->underlying;
   ListRoduzura();
   // The new position's underlying price becomes the chart's current price.
-  KursEd->SetValue(EditOptionForm->KursEd->Value());
+  KursEd->SetValue(underlying);
   SetChanged();
   PaintBox1Paint(PaintBox1);
 }
@@ -138,12 +90,13 @@ void TMainForm::AddOptionBtnClick(vcl::TComponent* /*Sender*/) {
 void TMainForm::EditBtnClick(vcl::TComponent* /*Sender*/) {
   const std::optional<int> i = SelectedPosition();
   if (!i) return;
-  LoadIntoDialog(*roduzura->GetObject(static_cast<std::uint32_t>(*i)));
+  EditOptionForm->LoadPosition(*roduzura->GetObject(static_cast<std::uint32_t>(*i)));
   if (EditOptionForm->ShowModal() != vcl::mrOk) return;
 
   // The dialog is modal: the container is as it was when the dialog opened.
-  StoreFromDialog(*roduzura->GetObject(static_cast<std::uint32_t>(*i)));
-  KursEd->SetValue(EditOptionForm->KursEd->Value());
+  OptionPosition& edited = *roduzura->GetObject(static_cast<std::uint32_t>(*i));
+  EditOptionForm->StorePosition(edited);
+  KursEd->SetValue(edited.underlying);
   ListRoduzura();
   SetChanged();
   PaintBox1Paint(PaintBox1);

@@ -10,6 +10,11 @@ namespace workbench {
 void CreateWindows(vcl::TApplication& application) {
   application.CreateForm(MainForm);
   application.CreateForm(EditOptionForm);
+  // The dialog prices with the main window's rate as it stands at each computation.
+  EditOptionForm->SetRateSource([] {
+    if (MainForm == nullptr) throw vcl::Exception("The risk-free rate has no window to come from");
+    return MainForm->ZinsEd->Value();
+  });
   application.CreateForm(AboutBox);
   application.CreateForm(TranslateForm);
 }
