@@ -2,8 +2,6 @@
 
 namespace installer {
 
-QStringList CommandLine;
-
 bool IsSilentRun(const QStringList& arguments) {
   return arguments.value(0) == kSilentSwitch || arguments.value(1) == kSilentSwitch;
 }

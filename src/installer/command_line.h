@@ -7,9 +7,6 @@ namespace installer {
 
 inline const QString kSilentSwitch = QStringLiteral("-silent");
 
-// The arguments after the program's name, as the main block received them.
-extern QStringList CommandLine;
-
 // True when `arguments` (those after the program's name) hold "-silent" as the whole
 // first argument or else the whole second one, in this case; later ones are not looked at.
 bool IsSilentRun(const QStringList& arguments);

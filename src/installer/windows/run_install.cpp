@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "installer/command_line.h"
 #include "installer/destination.h"
 #include "installer/finish_message.h"
 #include "installer/folders.h"
@@ -30,7 +29,7 @@ void Open(const QString& file, const QString& directory) {
 
 }  // namespace
 
-void RunInstall() {
+void RunInstall(bool silent) {
   // A click that was still queued reaches this again from the message passes below.
   if (g_started) return;
   InstallChoices run;
@@ -63,7 +62,7 @@ void RunInstall() {
   const QString programToStart = ShortcutPass(run, groupFolder, desktopFolder);
   ExecPass(run);
 
-  if (IsSilentRun(CommandLine)) {
+  if (silent) {
     PostQuitMessage(0);
     return;
   }

@@ -35,7 +35,7 @@ int Run(const QStringList& arguments, const QString& programFile) {
   RegisterWindowClass(kWizardClass, FaceBrush);
   CreateWizardWindow(desktop.width(), desktop.height());
   if (IsSilentRun(arguments)) {
-    RunInstall();
+    RunInstall(true);
     return 0;
   }
   WizardWindow->show();
@@ -57,7 +57,6 @@ void CleanUp() {
 }  // namespace
 
 int SetupMain(const QStringList& arguments, const QString& programFile) {
-  CommandLine = arguments;
   // The progress window may be the last one open while the install still runs.
   QApplication::setQuitOnLastWindowClosed(false);
   int code = 0;

@@ -145,7 +145,8 @@ void WizardCommand(QWidget* sender) {
   if (sender == BrowseButton) {
     if (BrowseForDestination()) SetWindowText(DestinationEdit, BrowsedDestination(ChosenFolder));
   } else if (sender == NextButton) {
-    RunInstall();
+    // The wizard is shown only in a run without "-silent".
+    RunInstall(false);
   } else if (sender == CancelButton) {
     ConfirmQuit();
   }
