@@ -32,9 +32,10 @@ QString GroupFolder();
 QString DesktopFolder();
 
 // Makes the start-menu links (per-user "Uninstall.lnk" and one per caption) and, when
-// desktopChoice is set, the desktop links of captions whose name has an "EXE" extension.
-// A link whose folder is empty is not made. Returns the program to start: the last entry
-// with a caption and an "EXE" extension, empty when there is none.
+// desktopChoice is set, the desktop links of captions whose file is a program: its name's
+// extension holds "EXE", or, as programs here carry none, it has no extension and the
+// medium holds it as a file that can be run. A link whose folder is empty is not made.
+// Returns the program to start: the last such entry, empty when there is none.
 QString ShortcutPass(const InstallChoices& run, const QString& groupFolder, const QString& desktopFolder);
 
 // Starts every "EXEC!" entry from DestinationDir, in table order, without waiting.

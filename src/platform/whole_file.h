@@ -12,6 +12,10 @@
 // - A new file gets 0666, or the mode given to WholeFileWriter::Begin, as the umask
 //   allows; a replaced one keeps its own mode, and its owner and group where this
 //   process may give them.
+// - The flush costs a few milliseconds a file on a disk.
+//
+// Plain POSIX, not QSaveFile: Qt 6.4's committed a cut file after a refused write,
+// ignored a failed flush, and replaced a device that a link led to.
 #include <sys/types.h>
 #include <QByteArray>
 #include <QString>

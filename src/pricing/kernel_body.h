@@ -8,10 +8,14 @@
 // The operations and their order are those of optionspreis (blackscholes.cpp); what
 // changes is the organisation: blocks of kBlock options as structure of arrays, loops the
 // compiler vectorises, selections instead of branches, and what a caller's lanes share
-// worked out once by the caller. No templates or inline functions from other headers: a
-// copy of one built for a wider instruction set could be the one the linker keeps. What
-// is defined here lies in an anonymous namespace, so each kernel file has its own copy;
-// the small routines of the distribution are forced inline, so that their callers' lane
+// worked out once by the caller. Never the algebra: no log s - log k, no d2 = d1 - sig
+// sqrt(t), no a * (1/b) for a / b (they differ in about 29 % of random pairs); a division
+// of many lanes by one number goes through DivideLanes, which gives the quotient's own
+// bits. A change here is a change to optionspreis too: tests/pricing holds every path, at
+// every width, to its bits. No templates or inline functions from other headers: a copy
+// of one built for a wider instruction set could be the one the linker keeps. What is
+// defined here lies in an anonymous namespace, so each kernel file has its own copy; the
+// small routines of the distribution are forced inline, so that their callers' lane
 // counts fold into the loops (the batch and grid paths were up to 7 % slower without).
 #include <cmath>
 #include <cstddef>

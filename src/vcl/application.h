@@ -2,6 +2,11 @@
 // The application object: owns the program's windows in creation order, runs
 // the event loop until the main window closes, and shows the text of an
 // exception that leaves an event handler in an error box, then goes on.
+// Only handlers that Qt starts (a click, a typed key, a timer) run under SafeCall. A
+// handler that code starts (SetValue, SetChecked, SetText, Click()) runs directly, so
+// its exception travels to the caller: that is how a failed dictionary write reaches
+// the main window's first showing. Setters block Qt's signals and call the handler
+// themselves for this reason. The spin edit's OnChange is the one exception.
 #include <exception>
 #include <functional>
 

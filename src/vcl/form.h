@@ -3,6 +3,10 @@
 // close query and close, modal showing with a modal result, and the default
 // (Enter) and cancel (Esc) buttons. Modal showing goes through a seam that a
 // test can script.
+//
+// Enter or Esc with Shift, Ctrl, Alt or Meta held is no dialog key; a default or cancel
+// button that could not take the focus (on a hidden page, say) does not take the key,
+// and a focused button takes Enter itself.
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -45,7 +49,9 @@ class TFormHook {
 };
 
 // Test seam for modal showing: instead of an event loop, Run acts on the shown
-// window (sets fields, clicks buttons, closes it or sets its modal result).
+// window (sets fields, clicks buttons, closes it or sets its modal result). Whatever
+// result it left ends the showing; none counts as mrCancel, so whole user roads run
+// without an event loop.
 class ModalScript {
  public:
   virtual ~ModalScript() = default;

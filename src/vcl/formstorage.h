@@ -1,6 +1,6 @@
 #pragma once
 // Form storage: keeps a window's placement and named stored properties in the
-// user's registry branch, under the key IniFileName\IniSection. It restores them
+// user's registry branch, HKEY_CURRENT_USER\IniFileName\IniSection. It restores them
 // when the window is first shown (before the window's own show event) and saves
 // them when a close query allows closing, or when the window is destroyed
 // without that having happened.
@@ -9,8 +9,10 @@
 // ("ZinsEd.Value" is kept as ZinsEd_Value, the number as C-locale text), and the
 // placement as FormVersion, Flags, ShowCmd, PixelsPerInch, MinMaxPos, NormPos
 // ("left,top,right,bottom" of the normal window) and Visible. A stored value that
-// is not a string or does not parse is ignored; restoring never keeps the window
-// from showing.
+// is not a string or does not parse is ignored: the hive is rewritten only at closing,
+// so raising it would hide the window at every start. An error while restoring is shown
+// and the window appears all the same; a registry that cannot be written is shown as an
+// error and does not keep the window from closing.
 #include <QStringList>
 
 #include "vcl/form.h"

@@ -2,6 +2,11 @@
 // Bitmaps and their canvas: pen (colour, solid or dashed), brush (colour, or
 // clear), a font, fills, lines from the pen position, ellipses, and text at its
 // top-left corner with an opaque or transparent background.
+//
+// Coordinates are pixel corners, as the windows were written for. A one-pixel solid line
+// is set pixel by pixel, walking only its steps inside the picture; dashed and wide lines
+// go through QPainter. A rectangle over the whole picture, outlined and filled in one
+// opaque colour, is a fill of the picture, which a chart's repaint begins with.
 #include <QColor>
 #include <QFont>
 #include <QImage>

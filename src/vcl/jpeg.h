@@ -1,7 +1,10 @@
 #pragma once
 // JPEG pictures through libjpeg: a bitmap is saved as 24-bit colour, baseline,
 // quality 90; a JPEG file or a stored JPEG is read into a picture. Failures
-// throw vcl::Exception with a text that names the file and the reason.
+// throw vcl::Exception with a text that names the file and the reason. A picture is
+// encoded whole in memory and the file replaced through platform::ReplaceWholeFile, so
+// a failed save ("Cannot create file ...") leaves an old file whole. libjpeg's errors
+// jump back (setjmp) into the one function that drives the library.
 #include <QByteArray>
 #include <QImage>
 #include <QString>

@@ -2,7 +2,15 @@
 // Report list: columns with caption and width, one whole-row selection that stays
 // visible without the focus, read-only. The rows are the owner's: the list keeps
 // only their number and asks OnData for the texts of a row when it needs them (to
-// draw a row on screen, for ItemText), so a hidden row costs nothing.
+// draw a row on screen, for ItemText), so a hidden row costs nothing and Qt allocates
+// nothing per row that could fail (a project of a million positions).
+//
+// The view is a scroll area under a QHeaderView that draws the rows the way a tree view
+// without branches draws its items (the same style calls, row height, selection colours
+// and focus cell) and takes the mouse and keys as a single-selection item view does: a
+// click selects a cell's row, Ctrl+click takes the selection off, arrows, page keys,
+// Home, End and Space move it, left and right scroll the columns, and Escape and Enter
+// go on to the window.
 #include <QStringList>
 #include <functional>
 

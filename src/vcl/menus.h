@@ -1,7 +1,8 @@
 #pragma once
 // Main menu and menu items. An item's caption "-" makes it a separator; a radio
 // item's check mark set by code runs no click, and a click leaves the mark to the
-// handler. A top-level item without children is a command of its own.
+// handler; checked radio items of one parent and group index exclude each other. A
+// top-level item without children is a command of its own.
 #include <QPointer>
 
 #include "vcl/component.h"

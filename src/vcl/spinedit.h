@@ -1,13 +1,13 @@
 #pragma once
 // Numeric spin edit. The value is held as the shown text: a value set by code is
-// clamped to the bounds and shown rounded to the field's decimals in fixed
-// notation, and reading parses the text (a text that is no number reads as the
-// lower bound, 0 when there is none). A bound of 0 means none. A typed value
-// outside a bound is clamped when the field loses the focus. A text set by code, and
-// a typed one once the focus has left, shows from its start: a sign or a leading digit
-// is never scrolled out of a narrow field. OnChange fires for
-// every change of the text, typed or set by code, and runs under SafeCall either
-// way: an exception leaving it is shown and does not reach the code that set the value.
+// clamped to the bounds and shown rounded to the field's decimals in fixed notation
+// (platform::FormatFixed), and reading parses the text (platform::ParseFloat; a text
+// that is no number reads as the lower bound, 0 when there is none). A bound of 0 means
+// none. A typed value outside a bound is clamped when the field loses the focus. A text
+// set by code, and a typed one once the focus has left, shows from its start: a sign or
+// a leading digit is never scrolled out of a narrow field. OnChange fires for every
+// change of the text, typed or set by code, and runs under SafeCall either way: an
+// exception leaving it is shown and does not reach the code that set the value.
 #include "vcl/control.h"
 
 class QAbstractSpinBox;

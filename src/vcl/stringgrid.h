@@ -6,7 +6,9 @@
 // OnSetEditText with the cell already holding the text; Esc in the editor is
 // swallowed and the editing goes on. When the grid loses the current cell's row
 // or column, its last row or column becomes current; a grid that had no row below
-// its heading and gains some makes the first one current.
+// its heading and gains some makes the first one current. OnKeyDown gets virtual-key
+// codes (keys.h) while no cell is edited. The cell editor takes a text of any length
+// (a line edit's own limit is 32767 units).
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// Label, single-line edit, and memo with its Lines.
+// Label, single-line edit, and memo with its Lines. A label shows its caption as plain
+// text, never as rich text.
 #include <QStringList>
 
 #include "vcl/control.h"

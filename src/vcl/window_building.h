@@ -1,7 +1,13 @@
 #pragma once
 // What the windows are built from: the house font, bold fonts, stock glyphs, and
 // the rows of labelled fields that a window's table of controls lists. Each control
-// is owned by the window (make_component.h) and placed in a parent control.
+// is owned by the window (make_component.h) and placed in a parent control; the rows
+// are made in table order, the order window translation walks.
+//
+// A glyph is read once, at the 16 pixels it is shown, and kept in QPixmapCache: the
+// style's own picture of that size, not its icon, which decodes every size it holds up
+// to 128 pixels (about 4 ms of a start). The icon draws it only where the style has no
+// picture that small or the screen's pixel ratio is above 1. TBitBtn::SetKind does the same.
 #include <QFont>
 #include <QPixmap>
 #include <QRect>

@@ -2,7 +2,9 @@
 // The project file ".opr": a signed 32-bit count, that many 55-byte position records,
 // then up to three 64-bit floats (multiplier, price of the underlying, volatility
 // offset). Little-endian, no magic number. Plain code over bytes: the main window
-// opens or replaces the file and moves the three values through its fields.
+// opens or replaces the file and moves the three values through its fields. The reader
+// and the writer walk one list of the record's fields in file order, whose widths are
+// checked against the 55 bytes when it is compiled.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstdint>

@@ -60,7 +60,8 @@ QWidget* CreateControl(const QString& ClassName, const QString& Text, unsigned S
 // The control's text as a buffer of `bufferUnits` UTF-16 units takes it: at most
 // bufferUnits - 1 units, a longer text cut.
 QString GetWindowText(const QWidget* control, int bufferUnits = 256);
-// A buffer that takes any text whole.
+// A buffer that takes any text whole: the folder fields', where a cut text would name
+// another folder.
 constexpr int kWholeText = std::numeric_limits<int>::max();
 void SetWindowText(QWidget* control, const QString& text);
 

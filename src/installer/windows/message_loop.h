@@ -13,7 +13,8 @@ struct ProgramEnd {
 };
 
 // The quit message: RunMessageLoop ends with `exitCode`, now if it runs (once the
-// handler that posted it returns), else as soon as it is started.
+// handler that posted it returns), else as soon as it is started. It ends that loop
+// only: a message box open meanwhile stays until it is answered.
 void PostQuitMessage(int exitCode);
 
 // Runs the events of every window of the program until the quit message; returns its code.

@@ -1,6 +1,8 @@
 #pragma once
 // The wizard: setup's one page, with the source and destination folders, the e-mail
-// address for the newsletter, the two choices and its three buttons.
+// address for the newsletter, the two choices and its three buttons. A banner takes
+// TitleFont a pixel smaller at a time until its text fits, so a long product name (87
+// characters in capitals or long words) shows whole.
 #include <QBrush>
 #include <QFont>
 #include <QString>

@@ -4,6 +4,10 @@
 //   translate_form.cpp           the controls and their wiring
 //   translate_form_commands.cpp  the handlers, over the widget-free dictionary_edit.h,
 //                                grid_search.h and untranslated_texts.h
+// Every change of a cell's text restarts Timer1; its tick, and a close while it runs,
+// save the dictionary (SaveDictionary keeps its own rules). Deleting a row refills the
+// grid even when the question, the deletion or the save failed, so no grid row stands
+// for another entry than it shows; the error is shown after.
 #include <cstdint>
 
 #include "translation/editor_grid.h"

@@ -1,9 +1,11 @@
 #pragma once
 // The option dialog: one option position, entered or changed by the user. While
 // the user types it keeps price and implied volatility consistent: an edit of the
-// volatility recomputes the price, an edit of any other input the volatility.
-// The risk-free rate comes from outside, asked for at every computation; a position
-// goes in and comes out through LoadPosition and StorePosition.
+// volatility recomputes the price, an edit of any other input the volatility; Long
+// and Short give the price the sign of the action. The risk-free rate comes from
+// outside, asked for at every computation; a position goes in and comes out through
+// LoadPosition and StorePosition (edit_option_form_position.cpp). There is no cancel
+// button: Esc does nothing and the close box cancels.
 #include <functional>
 
 #include "vcl/buttons.h"

@@ -1,13 +1,15 @@
 #pragma once
 // The main window of Roduzura: the frame of the workbench and its data model.
 // Every input the other windows and the chart read lives in its fields and
-// controls. The class spans several files, one per concern (docs/architecture.md
-// lists them with the widget-free code each calls):
-//   main_form.cpp           creation of the controls, fields, exit and about commands
-//   main_form_startup.cpp   creation and first showing (options, command line, translation)
-//   main_form_document.cpp  the project document: new, open, save, the caption rule
+// controls. The class spans several files, one per concern:
+//   main_form.cpp           the controls, menu and dialogs; exit, about, the language
+//                           commands and the translation editor's menu command
+//   main_form_startup.cpp   creation and first showing (form storage, options, command
+//                           line, translation, the project named on the command line)
+//   main_form_document.cpp  the project document: new, open, save, save as, the question
+//                           about unsaved changes, the changed flag and the caption
 //   main_form_positions.cpp the position list and the commands on positions
-//   main_form_chart.cpp     the chart and the inputs that redraw it
+//   main_form_chart.cpp     the chart, its totals, the inputs that redraw it, its export
 #include <QStringList>
 #include <optional>
 #include <vector>
