@@ -2,14 +2,17 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
+
+#include "platform/qt/lazy_file_icon.h"
 
 namespace platform::qt {
 
 void InstallProgramIcon() {
   const QDir folder(QStringLiteral(":/program_icon"));
-  QIcon icon;
-  for (const QString& name : folder.entryList(QDir::Files)) icon.addFile(folder.filePath(name));
+  QStringList files;
+  for (const QString& name : folder.entryList(QDir::Files)) files << folder.filePath(name);
+  // Read when a window system asks for the pictures (X, for every size), not at start.
+  const QIcon icon = LazyFileIcon(files);
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
