@@ -1,5 +1,6 @@
 #include <QSemaphore>
 #include <QThreadPool>
+#include <atomic>
 #include <memory>
 
 #include "platform/qt/qt_defaults.h"
@@ -10,27 +11,41 @@ namespace {
 constexpr uint kDrawingStack = 512 * 1024;  // a fill's buffers take a few dozen KiB
 constexpr int kStartWait = 2000;            // ms; a thread the system would not start is not waited for longer
 
+struct Gate {
+  int threads = 0;
+  std::atomic<int> running{0};
+  QSemaphore started, go;
+};
+std::shared_ptr<Gate> g_gate;  // of the last start, until it was waited for
+
 }  // namespace
 
-int StartDrawingThreads() {
+void StartDrawingThreads() {
   QThreadPool* pool = QThreadPool::globalInstance();
   pool->setStackSize(kDrawingStack);
   pool->setExpiryTimeout(-1);
-  // Each task holds its thread until all have one, so that every thread is started.
-  struct Gate {
-    QSemaphore started, go;
-  };
+  // Each task holds its thread until all have one, so that every start makes a thread of
+  // its own (the pool makes it here, in start); the last one to run lets the others go.
   const auto gate = std::make_shared<Gate>();
-  const int threads = pool->maxThreadCount();
-  for (int i = 0; i < threads; ++i) {
+  gate->threads = pool->maxThreadCount();
+  for (int i = 0; i < gate->threads; ++i) {
     pool->start([gate] {
       gate->started.release();
-      gate->go.acquire();
+      if (++gate->running == gate->threads) {
+        gate->go.release(gate->threads - 1);
+      } else {
+        gate->go.tryAcquire(1, kStartWait);
+      }
     });
   }
+  g_gate = gate;
+}
+
+int WaitForDrawingThreads() {
+  const std::shared_ptr<Gate> gate = std::move(g_gate);
+  if (gate == nullptr) return QThreadPool::globalInstance()->maxThreadCount();
   int running = 0;
-  while (running < threads && gate->started.tryAcquire(1, kStartWait)) ++running;
-  gate->go.release(threads);
+  while (running < gate->threads && gate->started.tryAcquire(1, kStartWait)) ++running;
   return running;
 }
 

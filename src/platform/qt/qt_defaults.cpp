@@ -2,13 +2,14 @@
 
 namespace platform::qt {
 
-void InstallQtDefaults() {
+void InstallQtDefaults(DrawingThreads wait) {
   SetDefaultMessageBoxService(&QtMessageBoxes());
   SetDefaultFileDialogService(&QtFileDialogs());
   SetCursorService(&QtCursor());
   InstallFontSubstitutes();
   InstallQtTranslation();
   StartDrawingThreads();
+  if (wait == DrawingThreads::kWait) WaitForDrawingThreads();
 }
 
 }  // namespace platform::qt

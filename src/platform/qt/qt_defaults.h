@@ -13,8 +13,11 @@
 namespace platform::qt {
 
 // Makes the three services below the defaults, installs the font substitutes, loads
-// Qt's translation for the system's language and starts the drawing threads.
-void InstallQtDefaults();
+// Qt's translation for the system's language and starts the drawing threads; waits for
+// them unless told not to, and then the caller calls WaitForDrawingThreads itself (a
+// program that has windows to make meanwhile).
+enum class DrawingThreads { kWait, kLater };
+void InstallQtDefaults(DrawingThreads wait = DrawingThreads::kWait);
 
 MessageBoxService& QtMessageBoxes();  // QMessageBox over the active window
 FileDialogService& QtFileDialogs();   // QFileDialog over the active window
@@ -33,8 +36,11 @@ bool InstallQtTranslation(const QLocale& locale = QLocale::system());
 
 // Qt draws large fills on its global thread pool and waits for them; a pool thread that
 // the system cannot start (no address space left for its stack) would leave that wait
-// for ever, and the window with it. So the pool's threads are started here, while there
-// is memory, with small stacks, and kept for the whole run. Returns how many run.
-int StartDrawingThreads();
+// for ever, and the window with it. So the pool's threads are made at the start, while
+// there is memory, with small stacks, and kept for the whole run. A thread allocates when
+// it first runs, so they are waited for before anything may use up the memory: the wait
+// returns how many run.
+void StartDrawingThreads();
+int WaitForDrawingThreads();
 
 }  // namespace platform::qt

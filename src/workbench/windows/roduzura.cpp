@@ -14,11 +14,13 @@ int main(int argc, char** argv) {
   platform::PrepareForShortMemory();
   platform::IgnoreFileSizeLimitSignal();
   QApplication qt(argc, argv);
-  platform::qt::InstallQtDefaults();
+  platform::qt::InstallQtDefaults(platform::qt::DrawingThreads::kLater);
   platform::qt::InstallProgramIcon();
   platform::StartBlockThreads();  // the chart's
   vcl::TApplication application;
   workbench::CreateWindows(application);
+  // They started meanwhile; before the first window shows and a project may be read.
+  platform::qt::WaitForDrawingThreads();
   application.Run();
   return 0;
 }
