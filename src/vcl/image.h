@@ -1,6 +1,7 @@
 #pragma once
 // Image control: shows a picture, stretched to its frame while Stretch is set.
 #include <QImage>
+#include <functional>
 
 #include "vcl/control.h"
 
@@ -13,13 +14,17 @@ class TImage : public TControl {
   explicit TImage(TComponent* owner);
   void SetPicture(const QImage& picture);
   void SetPicture(const TJPEGImage& picture);
-  const QImage& Picture() const { return picture_; }
+  // The picture `source` makes, made when it is first shown or asked for: one that takes
+  // time to decode, in a window that may never be opened.
+  void SetPicture(std::function<QImage()> source);
+  const QImage& Picture() const;
   bool Stretch() const { return stretch_; }
   void SetStretch(bool stretch);
 
  private:
   class View;
-  QImage picture_;
+  mutable QImage picture_;
+  mutable std::function<QImage()> source_;
   bool stretch_ = false;
 };
 

@@ -275,3 +275,48 @@ TEST(Image, ShowsAJpegStretchedToItsFrame) {
   EXPECT_GT(qBlue(shot.pixel(35, 25)), 200);
   EXPECT_LT(qRed(shot.pixel(35, 25)), 60);
 }
+
+// A picture from a source is made once, when first shown or asked for, and shows as the
+// same picture given at once; a picture given later replaces the source unmade.
+TEST(Image, MakesAPictureFromItsSourceOnceWhenFirstNeeded) {
+  QImage picture(5, 3, QImage::Format_RGB32);
+  for (int i = 0; i < 15; ++i) picture.setPixel(i % 5, i / 5, qRgb(i * 17, 255 - i * 17, 90));
+  TForm form(nullptr);
+  const auto image = [&form](int left) {
+    auto* control = new TImage(&form);
+    control->SetParent(&form);
+    control->SetBounds(left, 0, 40, 30);
+    control->SetStretch(true);
+    return control;
+  };
+  TImage* given = image(0);
+  given->SetPicture(picture);
+  TImage* made = image(50);
+  int calls = 0;
+  made->SetPicture([&] {
+    ++calls;
+    return picture;
+  });
+  TImage* asked = image(100);
+  asked->SetPicture([&] {
+    ++calls;
+    return picture;
+  });
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(asked->Picture(), picture);
+  EXPECT_EQ(calls, 1);
+  form.Show();
+  EXPECT_EQ(made->Widget()->grab().toImage(), given->Widget()->grab().toImage());
+  EXPECT_EQ(made->Picture(), picture);
+  EXPECT_EQ(asked->Widget()->grab().toImage(), given->Widget()->grab().toImage());
+  EXPECT_EQ(calls, 2);
+
+  TImage* replaced = image(150);
+  replaced->SetPicture([&] {
+    ++calls;
+    return QImage();
+  });
+  replaced->SetPicture(picture);
+  EXPECT_EQ(replaced->Picture(), picture);
+  EXPECT_EQ(calls, 2);
+}

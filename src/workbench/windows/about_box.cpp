@@ -32,9 +32,12 @@ TAboutBox::TAboutBox(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   ProgramIcon = Make<vcl::TImage>(this, Panel1, "ProgramIcon");
   ProgramIcon->SetBounds(12, 35, 306, 322);
   ProgramIcon->SetStretch(true);
-  vcl::TJPEGImage picture;
-  picture.LoadFromData(workbench::AboutPicture());
-  ProgramIcon->SetPicture(picture);
+  // Decoded when the box is first shown.
+  ProgramIcon->SetPicture([] {
+    vcl::TJPEGImage picture;
+    picture.LoadFromData(workbench::AboutPicture());
+    return picture.Image();
+  });
 
   auto text = [this](const char* name, const char* caption, int top, int height) {
     return vcl::MakeLabel(this, Panel1, name, caption, QRect(334, top, 300, height));
