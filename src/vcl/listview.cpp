@@ -30,9 +30,10 @@ class Headings final : public QAbstractTableModel {
 
   int Count() const { return static_cast<int>(captions_.size()); }
   QString Caption(int index) const { return captions_.value(index); }
-  void Append(const QString& caption) {
-    beginInsertColumns(QModelIndex(), Count(), Count());
-    captions_ << caption;
+  void Append(const QStringList& captions) {
+    if (captions.isEmpty()) return;
+    beginInsertColumns(QModelIndex(), Count(), Count() + static_cast<int>(captions.size()) - 1);
+    captions_ << captions;
     endInsertColumns();
   }
   void Set(int index, const QString& caption) {
@@ -375,10 +376,17 @@ TListView::TListView(TComponent* owner) : TWinControl(owner, new View(*this)) {
 
 TListView::View* TListView::List() const { return static_cast<View*>(Widget()); }
 
-void TListView::AddColumn(const QString& caption, int width) {
+void TListView::AddColumn(const QString& caption, int width) { AddColumns({{caption, width}}); }
+
+void TListView::AddColumns(const std::vector<Column>& columns) {
   View* list = List();
-  list->headings().Append(caption);
-  list->header().resizeSection(list->headings().Count() - 1, width);
+  const int first = list->headings().Count();
+  QStringList captions;
+  for (const Column& column : columns) captions << column.caption;
+  list->headings().Append(captions);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    list->header().resizeSection(first + static_cast<int>(i), columns[i].width);
+  }
 }
 
 int TListView::ColumnCount() const { return List()->headings().Count(); }

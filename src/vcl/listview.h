@@ -13,6 +13,7 @@
 // go on to the window.
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "vcl/control.h"
 
@@ -25,7 +26,13 @@ class TListView : public TWinControl {
  public:
   explicit TListView(TComponent* owner);
 
+  struct Column {
+    QString caption;
+    int width;
+  };
   void AddColumn(const QString& caption, int width);
+  // All at once: the header measures its headings once, not once per column added.
+  void AddColumns(const std::vector<Column>& columns);
   int ColumnCount() const;
   QString ColumnCaption(int index) const;
   void SetColumnCaption(int index, const QString& caption);

@@ -78,6 +78,38 @@ TEST_F(ListViewTest, HeadingsAndWidths) {
   EXPECT_EQ(list->ColumnWidth(1), 100);
 }
 
+// Columns added at once, after those there are, make the list that adding them one by
+// one makes: headings, widths, and the rows' place below the headings, shown or not.
+TEST_F(ListViewTest, ColumnsAddedAtOnceAsOneByOne) {
+  const std::vector<TListView::Column> more = {{"Call/Put", 100}, {"Kurs Basiswert\nbeim Kauf", 50}, {"", 0}};
+  const auto made = [this, &more](bool atOnce, bool shown) {
+    auto* other = new TListView(&form);
+    other->SetParent(&form);
+    other->SetBounds(0, 220, 300, 120);
+    other->AddColumn("Status", 70);
+    if (atOnce) {
+      other->AddColumns(more);
+      other->AddColumns({});
+    } else {
+      for (const TListView::Column& column : more) other->AddColumn(column.caption, column.width);
+    }
+    if (shown) form.Show();
+    other->SetItemCount(3);
+    QStringList columns;
+    for (int i = 0; i < other->ColumnCount(); ++i)
+      columns << QString("%1:%2").arg(other->ColumnCaption(i)).arg(other->ColumnWidth(i));
+    const QRect rows = static_cast<QAbstractScrollArea*>(other->Widget())->viewport()->geometry();
+    delete other;
+    return std::make_pair(columns, rows);
+  };
+  for (bool shown : {false, true}) {
+    const auto oneByOne = made(false, shown);
+    EXPECT_EQ(oneByOne.first, (QStringList{"Status:70", "Call/Put:100", "Kurs Basiswert\nbeim Kauf:50", ":0"}));
+    EXPECT_GT(oneByOne.second.top(), 0);
+    EXPECT_EQ(made(true, shown), oneByOne);
+  }
+}
+
 // A million rows: the list asks only for the rows it draws, and for the one ItemText names.
 TEST_F(ListViewTest, OnlyTheRowsOnScreenAreAskedFor) {
   Fill(1000000);

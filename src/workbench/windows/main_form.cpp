@@ -54,9 +54,11 @@ TMainForm::TMainForm(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   ListView1 = Make<vcl::TListView>(this, TabSheet1, "ListView1");
   ListView1->SetAlign(vcl::TAlign::alTop);
   ListView1->SetHeight(129);
+  std::vector<vcl::TListView::Column> columns;
   for (const workbench::PositionColumn& column : workbench::PositionColumns()) {
-    ListView1->AddColumn(QString::fromUtf8(column.heading), column.width);
+    columns.push_back({QString::fromUtf8(column.heading), column.width});
   }
+  ListView1->AddColumns(columns);
 
   CreateFieldPanel();
 
