@@ -15,6 +15,7 @@
 
 #include "vcl/application.h"
 #include "vcl/keys.h"
+#include "vcl/unplaced.h"
 
 namespace vcl {
 
@@ -108,7 +109,7 @@ class TStringGrid::Delegate final : public QStyledItemDelegate {
 
 class TStringGrid::View final : public QTableView {
  public:
-  explicit View(TStringGrid& grid) : grid_(grid) {
+  explicit View(TStringGrid& grid) : QTableView(Unplaced()), grid_(grid) {
     // The corner above a fixed first column shows cell (0, 0), the heading of that column.
     corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
     if (corner_ != nullptr) corner_->installEventFilter(this);

@@ -156,3 +156,25 @@ TEST_F(GridFixture, TopRowLeftColAndShape) {
   grid->SetColCount(0);
   EXPECT_EQ(view()->model()->columnCount(), 0);
 }
+
+// A grid's view is made apart from every window and joins one only where it is placed:
+// a grid made first and placed last comes last in the window's tab order, and one never
+// placed is never shown with its owner.
+TEST(GridPlacement, AGridJoinsItsWindowWhereItIsPlaced) {
+  TForm form(nullptr);
+  auto* unplaced = new TStringGrid(&form);
+  auto* grid = new TStringGrid(&form);
+  auto* first = new TButton(&form);
+  auto* second = new TButton(&form);
+  for (TControl* control : std::initializer_list<TControl*>{first, second, grid}) control->SetParent(&form);
+  grid->SetBounds(0, 40, 200, 100);
+  form.Show();
+  EXPECT_FALSE(unplaced->Widget()->isVisible());
+  EXPECT_NE(unplaced->Widget()->window(), form.Window());
+  EXPECT_TRUE(grid->Widget()->isVisible());
+  std::vector<QWidget*> order;
+  for (QWidget* w = first->Widget(); order.size() < 3 && w != nullptr; w = w->nextInFocusChain()) {
+    if (w == first->Widget() || w == second->Widget() || w == grid->Widget()) order.push_back(w);
+  }
+  EXPECT_EQ(order, (std::vector<QWidget*>{first->Widget(), second->Widget(), grid->Widget()}));
+}
