@@ -18,6 +18,16 @@ struct Gate {
 };
 std::shared_ptr<Gate> g_gate;  // of the last start, until it was waited for
 
+// Holds the thread until every task of the start has one; the last one lets the others go.
+void Hold(Gate& gate) {
+  gate.started.release();
+  if (++gate.running == gate.threads) {
+    gate.go.release(gate.threads - 1);
+  } else {
+    gate.go.tryAcquire(1, kStartWait);
+  }
+}
+
 }  // namespace
 
 void StartDrawingThreads() {
@@ -25,19 +35,14 @@ void StartDrawingThreads() {
   pool->setStackSize(kDrawingStack);
   pool->setExpiryTimeout(-1);
   // Each task holds its thread until all have one, so that every start makes a thread of
-  // its own (the pool makes it here, in start); the last one to run lets the others go.
+  // its own (the pool makes it in start). The first thread starts the others: the calling
+  // thread makes one thread, not all of them.
   const auto gate = std::make_shared<Gate>();
   gate->threads = pool->maxThreadCount();
-  for (int i = 0; i < gate->threads; ++i) {
-    pool->start([gate] {
-      gate->started.release();
-      if (++gate->running == gate->threads) {
-        gate->go.release(gate->threads - 1);
-      } else {
-        gate->go.tryAcquire(1, kStartWait);
-      }
-    });
-  }
+  pool->start([gate, pool] {
+    for (int i = 1; i < gate->threads; ++i) pool->start([gate] { Hold(*gate); });
+    Hold(*gate);
+  });
   g_gate = gate;
 }
 

@@ -1,6 +1,7 @@
 // The main block of Roduzura: no arguments of its own; the main window reads the
 // command line when it is first shown.
 #include <QApplication>
+#include <QThreadPool>
 
 #include "platform/file_size_limit.h"
 #include "platform/memory.h"
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   platform::qt::InstallQtDefaults(platform::qt::DrawingThreads::kLater);
   platform::qt::InstallProgramIcon();
-  platform::StartBlockThreads();  // the chart's
+  // The chart's helpers, made by a drawing thread once those run, not by this one.
+  QThreadPool::globalInstance()->start([] { platform::StartBlockThreads(); });
   vcl::TApplication application;
   workbench::CreateWindows(application);
   // They started meanwhile; before the first window shows and a project may be read.
