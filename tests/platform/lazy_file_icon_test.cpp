@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 namespace {
 
@@ -35,6 +36,7 @@ class LazyFileIconTest : public ::testing::Test {
     return files << text.fileName() << folder.filePath(QStringLiteral("missing.png"));
   }
 
+  static void ExpectAsAdded(const QIcon& lazy, const QIcon& added);
   static QIcon Added(const QStringList& files) {
     QIcon icon;
     for (const QString& file : files) icon.addFile(file);
@@ -44,10 +46,34 @@ class LazyFileIconTest : public ::testing::Test {
   QTemporaryDir folder;
 };
 
+// Read when asked or ahead on a thread, and a copy changed before any question (which
+// makes the icon's engine copy itself) as the icon with the files added and changed so.
 TEST_F(LazyFileIconTest, AnswersAsTheIconWithEachFileAdded) {
   const QStringList files = Files(90);
-  const QIcon added = Added(files);
-  const QIcon lazy = platform::qt::LazyFileIcon(files);
+  QPixmap extra(12, 12);
+  extra.fill(Qt::red);
+  QIcon changedAdded = Added(files);
+  changedAdded.addPixmap(extra);
+  for (platform::qt::ReadFiles read : {platform::qt::ReadFiles::kWhenAsked, platform::qt::ReadFiles::kAheadOnAThread}) {
+    SCOPED_TRACE(read == platform::qt::ReadFiles::kWhenAsked ? "read when asked" : "read ahead");
+    const QIcon lazy = platform::qt::LazyFileIcon(files, read);
+    QIcon changed = lazy;
+    changed.addPixmap(extra);
+    ExpectAsAdded(lazy, Added(files));
+    ExpectAsAdded(changed, changedAdded);
+  }
+}
+
+TEST_F(LazyFileIconTest, ReadsAheadOnAThreadWhenTold) {
+  const QStringList files = Files(10);
+  const QIcon ahead = platform::qt::LazyFileIcon(files, platform::qt::ReadFiles::kAheadOnAThread);
+  QThreadPool::globalInstance()->waitForDone();
+  const QIcon before = Added(files);
+  Files(200);
+  EXPECT_EQ(ahead.pixmap(32).toImage(), before.pixmap(32).toImage());
+}
+
+void LazyFileIconTest::ExpectAsAdded(const QIcon& lazy, const QIcon& added) {
   EXPECT_FALSE(lazy.isNull());
   for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
     for (QIcon::State state : {QIcon::Off, QIcon::On}) {

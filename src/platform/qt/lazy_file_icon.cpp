@@ -2,22 +2,81 @@
 
 #include <QIconEngine>
 #include <QImageReader>
+#include <QMutex>
+#include <QThreadPool>
+#include <QWaitCondition>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace platform::qt {
 namespace {
 
+// The files' pictures read on a thread of Qt's pool, for the icon that asks first; read
+// on the asking thread when the pool has not started reading them yet.
+class ReadAhead {
+ public:
+  explicit ReadAhead(QStringList files) : files_(std::move(files)) {}
+
+  void Start(const std::shared_ptr<ReadAhead>& self) {
+    QThreadPool::globalInstance()->start([self] {
+      if (self->Claim()) self->Read();
+    });
+  }
+
+  // The pictures of every file in order, every picture a file holds, as QIcon::addFile
+  // reads them.
+  std::vector<QImage> Pictures() {
+    if (Claim()) Read();
+    QMutexLocker lock(&mutex_);
+    while (state_ != kRead) read_.wait(&mutex_);
+    return images_;
+  }
+
+ private:
+  enum State { kWaiting, kReading, kRead };
+
+  bool Claim() {
+    const QMutexLocker lock(&mutex_);
+    if (state_ != kWaiting) return false;
+    state_ = kReading;
+    return true;
+  }
+  void Read() {
+    std::vector<QImage> images;
+    for (const QString& file : files_) {
+      QImageReader reader(file);
+      QImage image;
+      while (reader.read(&image)) images.push_back(image);
+    }
+    const QMutexLocker lock(&mutex_);
+    images_ = std::move(images);
+    state_ = kRead;
+    read_.wakeAll();
+  }
+
+  const QStringList files_;
+  QMutex mutex_;
+  QWaitCondition read_;
+  State state_ = kWaiting;
+  std::vector<QImage> images_;
+};
+
 // Every answer that needs pixels comes from the icon the files make when added, read on
 // the first such question, so the pictures, their scaling and the other modes stay Qt's
-// own. A copy (QIcon detaches before a change) reads for itself.
+// own; pictures read ahead are added as they are (the same entries, in file order). A copy
+// (QIcon detaches before a change) reads for itself.
 class LazyFileIconEngine final : public QIconEngine {
  public:
-  LazyFileIconEngine(QStringList files, QList<QSize> sizes) : files_(std::move(files)), sizes_(std::move(sizes)) {}
+  LazyFileIconEngine(QStringList files, QList<QSize> sizes, std::shared_ptr<ReadAhead> ahead)
+      : files_(std::move(files)), sizes_(std::move(sizes)), ahead_(std::move(ahead)) {}
 
   QIconEngine* clone() const override { return new LazyFileIconEngine(*this); }
 
-  // Added files are pictures of the normal mode and the off state.
+  // Added files are pictures of the normal mode and the off state; once read, the icon
+  // may have been changed.
   QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    if (read_) return loaded_.availableSizes(mode, state);
     if (mode == QIcon::Normal && state == QIcon::Off) return sizes_;
     return {};
   }
@@ -50,20 +109,25 @@ class LazyFileIconEngine final : public QIconEngine {
   QIcon& Loaded() {
     if (!read_) {
       read_ = true;
-      for (const QString& file : files_) loaded_.addFile(file);
+      if (ahead_ != nullptr) {
+        for (const QImage& image : ahead_->Pictures()) loaded_.addPixmap(QPixmap::fromImage(image));
+      } else {
+        for (const QString& file : files_) loaded_.addFile(file);
+      }
     }
     return loaded_;
   }
 
   QStringList files_;
   QList<QSize> sizes_;
+  std::shared_ptr<ReadAhead> ahead_;  // shared by the copies
   QIcon loaded_;
   bool read_ = false;
 };
 
 }  // namespace
 
-QIcon LazyFileIcon(const QStringList& files) {
+QIcon LazyFileIcon(const QStringList& files, ReadFiles read) {
   if (files.isEmpty()) return {};
   QStringList readable;
   QList<QSize> sizes;
@@ -73,7 +137,12 @@ QIcon LazyFileIcon(const QStringList& files) {
     readable << file;
     sizes << size;
   }
-  return QIcon(new LazyFileIconEngine(readable, sizes));
+  std::shared_ptr<ReadAhead> ahead;
+  if (read == ReadFiles::kAheadOnAThread) {
+    ahead = std::make_shared<ReadAhead>(readable);
+    ahead->Start(ahead);
+  }
+  return QIcon(new LazyFileIconEngine(readable, sizes, ahead));
 }
 
 }  // namespace platform::qt

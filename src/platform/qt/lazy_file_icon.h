@@ -8,6 +8,9 @@
 
 namespace platform::qt {
 
-QIcon LazyFileIcon(const QStringList& files);
+// kAheadOnAThread reads the pictures on a thread of Qt's pool at once, for a window
+// system that will ask for them (X asks for every size when a window is first shown).
+enum class ReadFiles { kWhenAsked, kAheadOnAThread };
+QIcon LazyFileIcon(const QStringList& files, ReadFiles read = ReadFiles::kWhenAsked);
 
 }  // namespace platform::qt
