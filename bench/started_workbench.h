@@ -1,9 +1,8 @@
 #pragma once
 // What the workbench benchmarks start from: the program started in German with its
 // main window shown, and a project of sample positions of every kind.
-#include <cstdint>
-
 #include "common/dynaarray.h"
+#include "sample_positions.h"
 #include "translation/dictionary.h"
 #include "vcl/application.h"
 #include "workbench/option_position.h"
@@ -16,18 +15,7 @@ namespace bench {
 // switched off; `volatilityShift` is added to every volatility.
 inline void FillSamplePositions(TDynaArrayOf<OptionPosition>& positions, int count, double volatilityShift = 0) {
   positions.Clear();
-  for (int i = 0; i < count; ++i) {
-    *positions.Add() = OptionPosition{std::uint8_t(i % 7 == 0),
-                                      std::uint8_t(i % 2),
-                                      std::uint8_t(i % 3 != 0),
-                                      1 + i % 50,
-                                      80.0 + i % 40,
-                                      100.25,
-                                      (i % 2 ? 1 : -1) * (2.5 + i % 11),
-                                      20.0 + i % 30 + volatilityShift,
-                                      45000.5 + i % 100,
-                                      45100.75 + i % 200};
-  }
+  for (int i = 0; i < count; ++i) *positions.Add() = testsupport::SamplePosition(i, volatilityShift);
 }
 
 // The windows created, the main window shown in German; at the end the project's changes

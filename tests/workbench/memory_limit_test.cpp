@@ -17,6 +17,7 @@
 
 #include "address_space_limit.h"
 #include "platform/messagebox.h"
+#include "sample_positions.h"
 #include "startup_fixture.h"
 #include "vcl/graphics.h"
 #include "workbench/project_file.h"
@@ -29,21 +30,8 @@ namespace {
 constexpr int kLarge = 100000;  // a multiple of the container's step: one more needs a new block
 constexpr std::uint64_t kMiB = 1 << 20;
 
-OptionPosition Sample(int i) {
-  return OptionPosition{std::uint8_t(i % 7 == 0),
-                        std::uint8_t(i % 2),
-                        std::uint8_t(i % 3 != 0),
-                        1 + i % 50,
-                        80.0 + i % 40,
-                        100.25,
-                        (i % 2 ? 1 : -1) * (2.5 + i % 11),
-                        20.0 + i % 30,
-                        45000.5 + i % 100,
-                        45100.75 + i % 200};
-}
-
 void Fill(TDynaArrayOf<OptionPosition>& positions, int count) {
-  for (int i = 0; i < count; ++i) *positions.Add() = Sample(i);
+  for (int i = 0; i < count; ++i) *positions.Add() = testsupport::SamplePosition(i);
 }
 
 // The program's own message box, built and shown under the limit as a user sees it, and
